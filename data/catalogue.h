@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QPoint>
+
+// One element of the chart as the program stores it. Weights and temperatures stay texts, character for
+// character, and only become numbers through textvalue() where a rule needs one.
+struct ElementEntry {
+    int number;         // atomic number, 1 to 109
+    const char *symbol; // "La*" and "Ac*" carry the mark of the series drawn below the main body
+    const char *name;
+    const char *weight; // a text ending in ".0" is a mass number
+    const char *melt;   // degrees Celsius, or "unknown"
+    const char *boil;   // degrees Celsius, or "unknown"
+    int row;            // 1 to 7 periods, 8 lanthanides, 9 actinides
+    int column;         // group in rows 1 to 7, place in the series in rows 8 and 9
+};
+
+constexpr int elementcount = 109;
+
+// The catalogue entry of element n, 1 to 109.
+const ElementEntry &element(int n);
+
+// Top left corner of element n's button on the chart, in twips.
+QPoint chartposition(int n);

@@ -1,0 +1,176 @@
+#include "options.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+QByteArray contents(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+
+void write(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+} // namespace
+
+// The options file, always in a temporary program directory and a temporary per-user directory.
+class TestOptions : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void missingFile_isCreatedEmpty_givesCelsius();
+    void readoptions_firstItem_data();
+    void readoptions_firstItem();
+    void saveoptions_writesDigitAndCrLf_data();
+    void saveoptions_writesDigitAndCrLf();
+    void unwritableProgramDir_usesPerUserFile();
+    void directoryNamedOptionsTxt_usesPerUserFile();
+    void failedSave_keepsTheOldFileWhole();
+
+private:
+    std::unique_ptr<QTemporaryDir> m_dir;
+    QString m_program;
+    QString m_user;
+};
+
+void TestOptions::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+    m_program = m_dir->filePath("program");
+    m_user = m_dir->filePath("config/zuzorov");
+    QVERIFY(QDir().mkpath(m_program));
+}
+
+void TestOptions::missingFile_isCreatedEmpty_givesCelsius()
+{
+    Options options(m_program, m_user);
+    options.settempscale(3);
+    options.readoptions();
+    QCOMPARE(options.tempscale(), int(Options::Celsius));
+    QCOMPARE(options.filepath(), m_program + "/options.txt");
+    QCOMPARE(contents(options.filepath()), QByteArray());
+    QVERIFY(!QDir(m_user).exists());
+
+    QVERIFY(options.saveoptions());
+    QCOMPARE(contents(options.filepath()), QByteArray("1\r\n"));
+}
+
+void TestOptions::readoptions_firstItem_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<int>("scale");
+    QTest::newRow("empty") << QByteArray() << 1;
+    QTest::newRow("celsius") << QByteArray("1\r\n") << 1;
+    QTest::newRow("fahrenheit") << QByteArray("2\r\n") << 2;
+    QTest::newRow("kelvin") << QByteArray("3\r\n") << 3;
+    QTest::newRow("no line end") << QByteArray("3") << 3;
+    QTest::newRow("unix line end") << QByteArray("2\n") << 2;
+    QTest::newRow("other lines follow") << QByteArray("2\r\n3\r\nwhatever\r\n") << 2;
+    QTest::newRow("comma ends the item") << QByteArray("3,1\r\n") << 3;
+    QTest::newRow("blanks and empty lines first") << QByteArray("\r\n\r\n   2  \r\n") << 2;
+    QTest::newRow("only line breaks") << QByteArray("\r\n\r\n") << 1;
+    QTest::newRow("empty first item") << QByteArray(",3\r\n") << 1;
+    QTest::newRow("other number") << QByteArray("4\r\n") << 1;
+    QTest::newRow("zero") << QByteArray("0\r\n") << 1;
+    QTest::newRow("two digits") << QByteArray("33\r\n") << 1;
+    QTest::newRow("text") << QByteArray("Kelvin\r\n") << 1;
+    QTest::newRow("binary") << QByteArray("\x00\xff\x03", 3) << 1;
+}
+
+void TestOptions::readoptions_firstItem()
+{
+    QFETCH(QByteArray, file);
+    write(m_program + "/options.txt", file);
+    Options options(m_program, m_user);
+    options.readoptions();
+    QTEST(options.tempscale(), "scale");
+    QCOMPARE(contents(m_program + "/options.txt"), file); // reading never changes the file
+}
+
+void TestOptions::saveoptions_writesDigitAndCrLf_data()
+{
+    QTest::addColumn<int>("scale");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("celsius") << 1 << QByteArray("1\r\n");
+    QTest::newRow("fahrenheit") << 2 << QByteArray("2\r\n");
+    QTest::newRow("kelvin") << 3 << QByteArray("3\r\n");
+}
+
+void TestOptions::saveoptions_writesDigitAndCrLf()
+{
+    QFETCH(int, scale);
+    write(m_program + "/options.txt", "2\r\nsome longer old content that must go\r\n");
+    Options options(m_program, m_user);
+    options.readoptions();
+    options.settempscale(scale);
+    QVERIFY(options.saveoptions());
+    QTEST(contents(m_program + "/options.txt"), "bytes");
+
+    Options again(m_program, m_user);
+    again.readoptions();
+    QCOMPARE(again.tempscale(), scale);
+}
+
+void TestOptions::unwritableProgramDir_usesPerUserFile()
+{
+    // A directory that does not exist cannot be written, even by root.
+    const QString missing = m_dir->filePath("no/such/program/dir");
+    write(m_dir->filePath("keep"), "");
+    Options options(missing, m_user);
+    options.readoptions();
+    QCOMPARE(options.tempscale(), 1);
+    QCOMPARE(options.filepath(), m_user + "/options.txt");
+    QCOMPARE(contents(m_user + "/options.txt"), QByteArray());
+
+    options.settempscale(2);
+    QVERIFY(options.saveoptions());
+    QCOMPARE(contents(m_user + "/options.txt"), QByteArray("2\r\n"));
+    QVERIFY(!QDir(missing).exists());
+
+    Options next(missing, m_user);
+    next.readoptions();
+    QCOMPARE(next.tempscale(), 2);
+}
+
+void TestOptions::directoryNamedOptionsTxt_usesPerUserFile()
+{
+    QVERIFY(QDir(m_program).mkdir("options.txt"));
+    Options options(m_program, m_user);
+    options.readoptions();
+    QCOMPARE(options.tempscale(), 1);
+    options.settempscale(3);
+    QVERIFY(options.saveoptions());
+    QCOMPARE(contents(m_user + "/options.txt"), QByteArray("3\r\n"));
+    QVERIFY(QFileInfo(m_program + "/options.txt").isDir());
+}
+
+void TestOptions::failedSave_keepsTheOldFileWhole()
+{
+    // Neither the program's directory nor the per-user one can take the new file: the per-user path is a
+    // regular file, and the program directory vanished after start-up.
+    write(m_program + "/options.txt", "3\r\n");
+    write(m_dir->filePath("config"), "not a directory");
+    Options options(m_program, m_dir->filePath("config/zuzorov"));
+    options.readoptions();
+    QCOMPARE(options.tempscale(), 3);
+
+    const QString moved = m_dir->filePath("moved");
+    QVERIFY(QDir().rename(m_program, moved));
+    options.settempscale(1);
+    QVERIFY(!options.saveoptions());
+    QCOMPARE(contents(moved + "/options.txt"), QByteArray("3\r\n"));
+}
+
+QTEST_APPLESS_MAIN(TestOptions)
+#include "tst_options.moc"

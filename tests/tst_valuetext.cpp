@@ -1,0 +1,189 @@
+#include "catalogue.h"
+#include "valuetext.h"
+
+#include <QLocale>
+#include <QTest>
+#include <clocale>
+#include <cmath>
+#include <limits>
+
+// The value-text rules, character for character.
+class TestValueText : public QObject {
+    Q_OBJECT
+
+private slots:
+    void textvalue_readsLeadingNumber_data();
+    void textvalue_readsLeadingNumber();
+    void textvalue_outOfRange();
+    void numbertext_writesPlainDecimal_data();
+    void numbertext_writesPlainDecimal();
+    void weighttext_showsMassNumbersInParentheses_data();
+    void weighttext_showsMassNumbersInParentheses();
+    void temptext_inEachScale_data();
+    void temptext_inEachScale();
+    void temptext_catalogueShowsNoStrayDigits();
+    void commaLocale_keepsThePoint();
+};
+
+void TestValueText::textvalue_readsLeadingNumber_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<double>("value");
+    QTest::newRow("negative") << "-259.14" << -259.14;
+    QTest::newRow("trailing zero") << "28.40" << 28.4;
+    QTest::newRow("unknown") << "unknown" << 0.0;
+    QTest::newRow("empty") << "" << 0.0;
+    QTest::newRow("weight key") << "1.0079001" << 1.0079001;
+    QTest::newRow("zero blank one") << "0 1" << 1.0;
+    QTest::newRow("blank ten") << " 10" << 10.0;
+    QTest::newRow("three digits") << "109" << 109.0;
+    QTest::newRow("leading zero") << "057" << 57.0;
+    QTest::newRow("tab and line feed removed") << "\t4\n2" << 42.0;
+    QTest::newRow("blank after sign") << "- 5" << -5.0;
+    QTest::newRow("carriage return stops") << "4\r2" << 4.0;
+    QTest::newRow("plus") << "+5" << 5.0;
+    QTest::newRow("second point stops") << "1.2.3" << 1.2;
+    QTest::newRow("letters stop") << "12abc" << 12.0;
+    QTest::newRow("point first") << "-.5" << -0.5;
+    QTest::newRow("point alone") << "." << 0.0;
+    QTest::newRow("sign alone") << "-" << 0.0;
+    QTest::newRow("exponent") << "1E3" << 1000.0;
+    QTest::newRow("negative exponent") << "25E-1" << 2.5;
+    QTest::newRow("lower-case exponent") << "2e2" << 200.0;
+    QTest::newRow("exponent without digits") << "1.5E" << 1.5;
+    QTest::newRow("exponent sign without digits") << "1E+" << 1.0;
+    QTest::newRow("non-ascii stops") << QString::fromUtf8("7\u00b0C") << 7.0;
+}
+
+void TestValueText::textvalue_readsLeadingNumber()
+{
+    QFETCH(QString, text);
+    QFETCH(double, value);
+    QCOMPARE(textvalue(text), value);
+}
+
+void TestValueText::textvalue_outOfRange()
+{
+    QCOMPARE(textvalue("1E400"), std::numeric_limits<double>::infinity());
+    QCOMPARE(textvalue("-1E400"), -std::numeric_limits<double>::infinity());
+    QCOMPARE(textvalue("1E-400"), 0.0);
+}
+
+void TestValueText::numbertext_writesPlainDecimal_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("one") << 1.0 << " 1";
+    QTest::newRow("109") << 109.0 << " 109";
+    QTest::newRow("zero") << 0.0 << " 0";
+    QTest::newRow("negative zero") << -0.0 << " 0";
+    QTest::newRow("negative") << -434.452 << "-434.452";
+    QTest::newRow("below one") << 0.8 << " .8";
+    QTest::newRow("negative below one") << -0.5 << "-.5";
+    QTest::newRow("small") << 0.001 << " .001";
+    QTest::newRow("fahrenheit") << 2332.4 << " 2332.4";
+    QTest::newRow("helium in kelvin") << -272.2 + 273 << " .800000000000011";
+    QTest::newRow("fifteen digits") << 123456789012345.0 << " 123456789012345";
+    QTest::newRow("rounded to fifteen digits") << 1234.5678901234567 << " 1234.56789012346";
+    QTest::newRow("rounds up to a power of ten") << 9.9999999999999999 << " 10";
+    QTest::newRow("large gets an exponent") << 1e20 << " 1E+20";
+    QTest::newRow("tiny gets an exponent") << -2.5e-17 << "-2.5E-17";
+}
+
+void TestValueText::numbertext_writesPlainDecimal()
+{
+    QFETCH(double, value);
+    QFETCH(QString, text);
+    QCOMPARE(numbertext(value), text);
+}
+
+void TestValueText::weighttext_showsMassNumbersInParentheses_data()
+{
+    QTest::addColumn<QString>("weight");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("meitnerium") << "267.0" << "(267)";
+    QTest::newRow("technetium") << "98.0" << "(98)";
+    QTest::newRow("hydrogen") << "1.0079" << "1.0079";
+    QTest::newRow("trailing zero, not a mass number") << "162.50" << "162.50";
+    QTest::newRow("lead") << "207.2" << "207.2";
+}
+
+void TestValueText::weighttext_showsMassNumbersInParentheses()
+{
+    QFETCH(QString, weight);
+    QFETCH(QString, text);
+    QCOMPARE(weighttext(weight), text);
+}
+
+void TestValueText::temptext_inEachScale_data()
+{
+    QTest::addColumn<QString>("celsius");
+    QTest::addColumn<int>("scale");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("celsius as stored") << "-259.14" << 1 << "-259.14 C";
+    QTest::newRow("celsius keeps trailing zero") << "28.40" << 1 << "28.40 C";
+    QTest::newRow("fahrenheit negative") << "-259.14" << 2 << "-434.452 F";
+    QTest::newRow("fahrenheit positive") << "1278" << 2 << " 2332.4 F";
+    QTest::newRow("kelvin") << "-259.14" << 3 << " 13.86 K";
+    QTest::newRow("kelvin offset is 273") << "0.15" << 3 << " 273.15 K";
+    QTest::newRow("helium melts in kelvin") << "-272.2" << 3 << " .800000000000011 K";
+    QTest::newRow("helium boils in kelvin") << "-268.934" << 3 << " 4.06599999999997 K";
+    QTest::newRow("other scales are kelvin") << "-259.14" << 0 << " 13.86 K";
+    QTest::newRow("scale 7 is kelvin") << "100" << 7 << " 373 K";
+    QTest::newRow("unknown celsius") << "unknown" << 1 << "unknown";
+    QTest::newRow("unknown fahrenheit") << "unknown" << 2 << "unknown";
+    QTest::newRow("unknown kelvin") << "unknown" << 3 << "unknown";
+    QTest::newRow("only the exact word is unknown") << "Unknown" << 3 << " 273 K";
+}
+
+void TestValueText::temptext_inEachScale()
+{
+    QFETCH(QString, celsius);
+    QFETCH(int, scale);
+    QFETCH(QString, text);
+    QCOMPARE(temptext(celsius, scale), text);
+}
+
+// Beyond helium in Kelvin, every converted catalogue value has at most the decimals that exact arithmetic
+// gives: those of the stored text in Kelvin, one more in Fahrenheit.
+void TestValueText::temptext_catalogueShowsNoStrayDigits()
+{
+    auto decimals = [](const QString &text) {
+        const auto point = text.indexOf('.');
+        return point < 0 ? 0 : static_cast<int>(text.size() - point - 1);
+    };
+    for (int n = 1; n <= elementcount; ++n) {
+        for (const char *stored : {element(n).melt, element(n).boil}) {
+            const QString t = QString::fromLatin1(stored);
+            if (t == "unknown")
+                continue;
+            const QString f = temptext(t, 2).chopped(2);
+            const QString k = temptext(t, 3).chopped(2);
+            QVERIFY2(decimals(f) <= decimals(t) + 1, qPrintable(t + " -> " + f));
+            if (n != 2)
+                QVERIFY2(decimals(k) <= decimals(t), qPrintable(t + " -> " + k));
+        }
+    }
+}
+
+void TestValueText::commaLocale_keepsThePoint()
+{
+    const QLocale saved;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    const char *set = std::setlocale(LC_ALL, "de_DE.UTF-8");
+    const bool comma = set && std::localeconv()->decimal_point[0] == ',';
+
+    QCOMPARE(textvalue("1.0079"), 1.0079);
+    QCOMPARE(textvalue("28,40"), 28.0);
+    QCOMPARE(numbertext(-434.452), QString("-434.452"));
+    QCOMPARE(temptext("1278", 2), QString(" 2332.4 F"));
+    QCOMPARE(temptext("-272.2", 3), QString(" .800000000000011 K"));
+
+    std::setlocale(LC_ALL, "C");
+    QLocale::setDefault(saved);
+    if (!comma)
+        QSKIP("the de_DE.UTF-8 locale is not installed; only Qt's default locale was a comma locale");
+}
+
+QTEST_APPLESS_MAIN(TestValueText)
+#include "tst_valuetext.moc"
