@@ -1,1 +1,14 @@
-int main() { return 0; }
+#include "program.h"
+#include "setup.h"
+
+#include <QApplication>
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    setupapplication();
+    Program program(ProgramSetup::standard());
+    if (!program.start())
+        return 0; // another copy is running
+    return app.exec();
+}

@@ -1,0 +1,222 @@
+#include "setup.h"
+#include "uitest.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <QSignalSpy>
+
+// The chart window: selecting elements, the panel, the menus and the quit question.
+class TestChartWindow : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { setupapplication(); }
+    void load_showsHydrogen();
+    void click_showsElement_data();
+    void click_showsElement();
+    void clickRedButtonAgain_changesNothing();
+    void savedScale_showsFromTheFirstElement();
+    void buttons_carryCatalogue();
+    void tabOrder_runsByAtomicNumber();
+    void menus_data();
+    void menus();
+    void quitQuestion_askedOnEveryClose_data();
+    void quitQuestion_askedOnEveryClose();
+    void quitYes_savesAndEnds();
+    void quitNo_keepsWindowAndFile();
+};
+
+void TestChartWindow::load_showsHydrogen()
+{
+    ChartFixture f;
+    f.chart->show();
+    QVERIFY(QTest::qWaitForWindowActive(f.chart.get()));
+    QCOMPARE(f.chart->curelement(), 1);
+    QCOMPARE(f.panel(), (QStringList{"1", "H", "1.0079", "Hydrogen", "-259.14 C", "-252.87 C"}));
+    QCOMPARE(f.label("Label2"), QString("Melts At:"));
+    QCOMPARE(f.label("Label1"), QString("Boils At:"));
+    QCOMPARE(f.redbuttons(), QList<int>{1});
+    QCOMPARE(QApplication::focusWidget(), f.chart->button(1));
+    QCOMPARE(f.chart->windowTitle(), QString("Zuzorov provided by Dezeri Vuzavudurez"));
+    QCOMPARE(f.chart->centralWidget()->size(), QSize(510, 319));
+    QVERIFY(f.chart->testAttribute(Qt::WA_WState_Visible));
+    QVERIFY(!(f.chart->windowFlags() & Qt::WindowMaximizeButtonHint));
+    QCOMPARE(f.chart->minimumSize(), f.chart->maximumSize());
+}
+
+void TestChartWindow::click_showsElement_data()
+{
+    QTest::addColumn<int>("scale");
+    QTest::addColumn<int>("n");
+    QTest::addColumn<QStringList>("panel");
+    QTest::newRow("Fe") << 1 << 26 << QStringList{"26", "Fe", "55.847", "Iron", "1535 C", "2750 C"};
+    QTest::newRow("Tc mass number") << 1 << 43 << QStringList{"43", "Tc", "(98)", "Technetium", "2172 C", "4877 C"};
+    QTest::newRow("Bk celsius") << 1 << 97 << QStringList{"97", "Bk", "(247)", "Berkelium", "unknown", "unknown"};
+    QTest::newRow("Bk fahrenheit") << 2 << 97
+                                   << QStringList{"97", "Bk", "(247)", "Berkelium", "unknown", "unknown"};
+    QTest::newRow("Bk kelvin") << 3 << 97 << QStringList{"97", "Bk", "(247)", "Berkelium", "unknown", "unknown"};
+    QTest::newRow("He kelvin") << 3 << 2
+                               << QStringList{"2", "He", "4.002602", "Helium", " .800000000000011 K",
+                                              " 4.06599999999997 K"};
+    QTest::newRow("H fahrenheit") << 2 << 1
+                                  << QStringList{"1", "H", "1.0079", "Hydrogen", "-434.452 F", "-423.166 F"};
+    QTest::newRow("La with its mark") << 1 << 57
+                                      << QStringList{"57", "La*", "138.9055", "Lanthanum", "920 C", "3454 C"};
+}
+
+void TestChartWindow::click_showsElement()
+{
+    QFETCH(int, scale);
+    QFETCH(int, n);
+    ChartFixture f;
+    f.options.settempscale(scale);
+    f.chart->show();
+    QVERIFY(QTest::qWaitForWindowExposed(f.chart.get()));
+    QTest::mouseClick(f.chart->button(n), Qt::LeftButton);
+    QTEST(f.panel(), "panel");
+    QCOMPARE(f.chart->curelement(), n);
+    QCOMPARE(f.redbuttons(), QList<int>{n});
+}
+
+void TestChartWindow::clickRedButtonAgain_changesNothing()
+{
+    ChartFixture f;
+    f.chart->show();
+    QVERIFY(QTest::qWaitForWindowExposed(f.chart.get()));
+    QTest::mouseClick(f.chart->button(26), Qt::LeftButton);
+    const QStringList before = f.panel();
+    const QImage picture = f.chart->grab().toImage();
+    QTest::mouseClick(f.chart->button(26), Qt::LeftButton);
+    QCOMPARE(f.panel(), before);
+    QCOMPARE(f.redbuttons(), QList<int>{26});
+    QCOMPARE(f.chart->grab().toImage(), picture);
+}
+
+void TestChartWindow::savedScale_showsFromTheFirstElement()
+{
+    ChartFixture f("3\r\n", true);
+    QCOMPARE(f.label("lblmelt"), QString(" 13.86 K"));
+    QCOMPARE(f.label("lblboil"), QString(" 20.13 K"));
+}
+
+void TestChartWindow::buttons_carryCatalogue()
+{
+    ChartFixture f;
+    for (int n = 1; n <= 109; ++n) {
+        ColourButton *b = f.chart->button(n);
+        QCOMPARE(b->text(), QString(element(n).symbol));
+        QCOMPARE(b->toolTip(), QString(element(n).name));
+        QCOMPARE(b->property("tag").toString(), QString(element(n).weight));
+        QCOMPARE(b->geometry(), QRect(chartposition(n) / 15, QSize(25, 25)));
+    }
+}
+
+void TestChartWindow::tabOrder_runsByAtomicNumber()
+{
+    ChartFixture f;
+    f.chart->show();
+    QVERIFY(QTest::qWaitForWindowActive(f.chart.get()));
+    QCOMPARE(QApplication::focusWidget(), f.chart->button(1));
+    for (int n = 2; n <= 109; ++n) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), f.chart->button(n));
+    }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), f.chart->button(1));
+    // Space on the focused button selects it, as a click does.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    QCOMPARE(f.chart->curelement(), 2);
+}
+
+void TestChartWindow::menus_data()
+{
+    QTest::addColumn<QString>("menu");
+    QTest::addColumn<QStringList>("items");
+    QTest::newRow("file") << "mnufile" << QStringList{"mnuprint=&Print me a table", "mnuexit=E&xit"};
+    QTest::newRow("tools") << "mnutools" << QStringList{"mnuinfo=&Sort", "mnuoptions=&Options"};
+    QTest::newRow("sort") << "mnuinfo"
+                          << QStringList{"mnuname=By &Name",      "mnuweight=By Atomic &Weight",
+                                         "mnuabbrev=By &Abbreviation", "mnupro=By Number &Protons",
+                                         "mnumelt=By &Melting Point",  "mnuboil=By &Boiling Point"};
+}
+
+void TestChartWindow::menus()
+{
+    QFETCH(QString, menu);
+    ChartFixture f;
+    auto *m = f.chart->findChild<QMenu *>(menu);
+    QVERIFY(m);
+    QStringList items;
+    for (QAction *a : m->actions())
+        items.append((a->menu() ? a->menu()->objectName() : a->objectName()) + "=" + a->text());
+    QTEST(items, "items");
+    QStringList bar;
+    for (QAction *a : f.chart->menuBar()->actions())
+        bar.append(a->text());
+    QCOMPARE(bar, (QStringList{"&File", "&Tools"}));
+    QCOMPARE(f.chart->findChild<QAction *>("mnuexit")->shortcut(), QKeySequence("Ctrl+X"));
+}
+
+void TestChartWindow::quitQuestion_askedOnEveryClose_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("exit item") << "menu";
+    QTest::newRow("ctrl+x") << "key";
+    QTest::newRow("close box") << "close";
+}
+
+void TestChartWindow::quitQuestion_askedOnEveryClose()
+{
+    QFETCH(QString, how);
+    ChartFixture f;
+    int asked = 0;
+    f.chart->setQuitQuestion([&asked](QWidget *) {
+        ++asked;
+        return QMessageBox::No;
+    });
+    f.chart->show();
+    QVERIFY(QTest::qWaitForWindowActive(f.chart.get()));
+    if (how == "menu")
+        f.chart->findChild<QAction *>("mnuexit")->trigger();
+    else if (how == "key")
+        QTest::keyClick(f.chart.get(), Qt::Key_X, Qt::ControlModifier);
+    else
+        f.chart->close();
+    QCOMPARE(asked, 1);
+    QVERIFY(f.chart->isVisible());
+}
+
+void TestChartWindow::quitYes_savesAndEnds()
+{
+    ChartFixture f;
+    QCOMPARE(f.optionsfile(), QByteArray()); // created empty on the first run
+    f.chart->setQuitQuestion([](QWidget *) { return QMessageBox::Yes; });
+    QSignalSpy quit(f.chart.get(), &ChartWindow::quitConfirmed);
+    f.chart->show();
+    QVERIFY(QTest::qWaitForWindowExposed(f.chart.get()));
+    QVERIFY(f.chart->close());
+    QCOMPARE(quit.count(), 1);
+    QVERIFY(!f.chart->isVisible());
+    QCOMPARE(f.optionsfile(), QByteArray("1\r\n"));
+}
+
+void TestChartWindow::quitNo_keepsWindowAndFile()
+{
+    ChartFixture f("2\r\nmore\r\n", true);
+    f.chart->setQuitQuestion([](QWidget *) { return QMessageBox::No; });
+    QSignalSpy quit(f.chart.get(), &ChartWindow::quitConfirmed);
+    f.chart->show();
+    QVERIFY(QTest::qWaitForWindowExposed(f.chart.get()));
+    QTest::mouseClick(f.chart->button(26), Qt::LeftButton);
+    f.options.settempscale(3);
+    QVERIFY(!f.chart->close());
+    QVERIFY(f.chart->isVisible());
+    QCOMPARE(quit.count(), 0);
+    QCOMPARE(f.optionsfile(), QByteArray("2\r\nmore\r\n"));
+    QCOMPARE(f.chart->curelement(), 26);
+}
+
+QTEST_MAIN(TestChartWindow)
+#include "tst_chartwindow.moc"

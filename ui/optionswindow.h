@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QDialog>
+
+class Options;
+class QButtonGroup;
+
+// The options window: choose the temperature scale; Enter keeps the choice for this run.
+class OptionsWindow : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit OptionsWindow(Options &options, QWidget *parent = nullptr);
+
+    QButtonGroup *opt1() const { return m_opt1; }
+
+signals:
+    // Enter stored the chosen scale; the chart redraws its panel in it.
+    void scalechosen();
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    void enter();
+
+    Options &m_options;
+    QButtonGroup *m_opt1 = nullptr;
+};

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "chartwindow.h"
+#include "module1.h"
+#include "options.h"
+
+#include <QLockFile>
+#include <QObject>
+#include <memory>
+
+class SplashWindow;
+
+// What a run of the program depends on outside itself; tests replace any of it.
+struct ProgramSetup {
+    QString programdir;                    // holds options.txt
+    QString userdir;                       // per-user fallback for options.txt; empty: the usual place
+    QString lockpath;                      // held while a copy runs
+    int splashms = 1500;                   // how long the splash shows
+    ChartWindow::QuitQuestion quitquestion; // empty: ask the user
+
+    // The installed program's setup: its own directory and a lock per user.
+    static ProgramSetup standard();
+};
+
+// One run of the program: refuses a second copy, loads the data and the scale, shows the splash and then
+// the chart window, and ends when the user confirms quitting.
+class Program : public QObject {
+    Q_OBJECT
+
+public:
+    explicit Program(ProgramSetup setup, QObject *parent = nullptr);
+    ~Program() override;
+
+    // False, with nothing shown, when another copy is running.
+    bool start();
+
+    Module1 &module() { return m_module; }
+    Options &options() { return m_options; }
+    SplashWindow *splash() const { return m_splash.get(); }
+    ChartWindow *chart() const { return m_chart.get(); }
+
+signals:
+    void chartShown();
+    void ended();
+
+private:
+    void showchart();
+    void end();
+
+    ProgramSetup m_setup;
+    QLockFile m_lock;
+    Module1 m_module;
+    Options m_options;
+    std::unique_ptr<SplashWindow> m_splash;
+    std::unique_ptr<ChartWindow> m_chart;
+};

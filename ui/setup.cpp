@@ -1,0 +1,17 @@
+#include "setup.h"
+
+#include "branding.h"
+
+#include <QApplication>
+#include <QIcon>
+
+void setupapplication()
+{
+    QCoreApplication::setApplicationName(QStringLiteral("zuzorov"));
+    QGuiApplication::setApplicationDisplayName(branding::program);
+    QGuiApplication::setDesktopFileName(QStringLiteral("zuzorov"));
+    QIcon globe;
+    for (int size : {16, 32, 48})
+        globe.addFile(QStringLiteral(":/icons/globe-%1.png").arg(size), QSize(size, size));
+    QGuiApplication::setWindowIcon(globe);
+}

@@ -1,0 +1,5 @@
+#pragma once
+
+// Application-wide settings every run shares: the program's name (which names the per-user configuration
+// directory) and the window icon.
+void setupapplication();

@@ -1,0 +1,48 @@
+#include "splashwindow.h"
+
+#include "branding.h"
+#include "geometry.h"
+
+#include <QLabel>
+#include <QTimer>
+
+SplashWindow::SplashWindow(int showms, QWidget *parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("frmsplash"));
+    // A splash window has no caption bar and stays out of the task bar.
+    setWindowFlags(Qt::SplashScreen | Qt::FramelessWindowHint);
+    setclientsize(this, 5880, 4245);
+    setAutoFillBackground(true);
+    QPalette purple = palette();
+    purple.setColor(QPalette::Window, QColor(64, 0, 64));
+    purple.setColor(QPalette::WindowText, QColor(255, 255, 0));
+    setPalette(purple);
+
+    auto label = [this](const char *name, QRect rect, const QString &text, const QFont &font) {
+        auto *l = new QLabel(text, this);
+        l->setObjectName(QLatin1String(name));
+        l->setGeometry(rect);
+        l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        l->setWordWrap(true);
+        l->setFont(font);
+        return l;
+    };
+    label("Label1", twrect(840, 1320, 3975, 615), branding::program, uifont(24, true));
+    label("Label2", twrect(480, 2280, 4575, 615), branding::providedby + QLatin1Char(' ') + branding::webaddress,
+          uifont(9.75));
+    label("Label3", twrect(1320, 3600, 3015, 495), branding::rights, uifont(8.25));
+
+    m_timer1 = new QTimer(this);
+    m_timer1->setObjectName(QStringLiteral("Timer1"));
+    m_timer1->setInterval(showms);
+    connect(m_timer1, &QTimer::timeout, this, &SplashWindow::tick);
+    m_timer1->start();
+    centreonscreen(this);
+}
+
+void SplashWindow::tick()
+{
+    m_timer1->stop();
+    hide();
+    emit done();
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QWidget>
+
+class QTimer;
+
+// The splash window: the program's name, maker and rights on purple, shown while the chart window waits.
+class SplashWindow : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit SplashWindow(int showms, QWidget *parent = nullptr);
+
+    QTimer *timer1() const { return m_timer1; }
+
+signals:
+    // The splash time is over and the splash has hidden itself.
+    void done();
+
+private:
+    void tick();
+
+    QTimer *m_timer1 = nullptr;
+};
