@@ -73,7 +73,9 @@ void TestChartWindow::click_showsElement()
     f.options.settempscale(scale);
     f.chart->show();
     QVERIFY(QTest::qWaitForWindowExposed(f.chart.get()));
-    QTest::mouseClick(f.chart->button(n), Qt::LeftButton);
+    // Through the window system, as a user's click arrives.
+    ColourButton *b = f.chart->button(n);
+    QTest::mouseClick(f.chart->windowHandle(), Qt::LeftButton, {}, b->mapTo(f.chart.get(), b->rect().center()));
     QTEST(f.panel(), "panel");
     QCOMPARE(f.chart->curelement(), n);
     QCOMPARE(f.redbuttons(), QList<int>{n});

@@ -1,0 +1,243 @@
+#include "rankingwindow.h"
+#include "setup.h"
+#include "uitest.h"
+
+#include <QAction>
+#include <QHeaderView>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTableWidget>
+
+namespace {
+
+QStringList row(QTableWidget *grid, int k)
+{
+    QStringList cells;
+    for (int c = 0; c < grid->columnCount(); ++c)
+        cells.append(grid->item(k - 1, c)->text());
+    return cells;
+}
+
+QList<int> numbers(QTableWidget *grid)
+{
+    QList<int> out;
+    for (int k = 1; k <= 109; ++k)
+        out.append(grid->item(k - 1, 1)->text().trimmed().toInt());
+    return out;
+}
+
+} // namespace
+
+// The ranking window opened from the Sort menu, and its header buttons.
+class TestRankingWindow : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { setupapplication(); }
+    void sortItem_showsRanking_data();
+    void sortItem_showsRanking();
+    void weight_firstAndLastRows();
+    void melting_unknownsAtRanks14To27();
+    void headerClick_reordersInPlace_data();
+    void headerClick_reordersInPlace();
+    void rankButton_doesNothing();
+    void window_isModalWithGridFocused();
+    void headerButtons_lineUpWithColumns();
+    void temperatures_inCurrentScale();
+    void close_unloadsWindow();
+
+private:
+    RankingWindow *open(ChartFixture &f, const char *item);
+};
+
+RankingWindow *TestRankingWindow::open(ChartFixture &f, const char *item)
+{
+    f.chart->show();
+    if (!QTest::qWaitForWindowExposed(f.chart.get()))
+        return nullptr;
+    f.chart->findChild<QAction *>(item)->trigger();
+    RankingWindow *info = f.chart->rankingWindow();
+    if (info && !QTest::qWaitForWindowExposed(info))
+        return nullptr;
+    return info;
+}
+
+void TestRankingWindow::sortItem_showsRanking_data()
+{
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QList<int>>("first");
+    QTest::addColumn<QList<int>>("last");
+    QTest::newRow("by name") << "mnuname" << QList<int>{89, 13, 95, 51, 18} << QList<int>{54, 70, 39, 30, 40};
+    QTest::newRow("by weight") << "mnuweight" << QList<int>{1, 2, 3, 4, 5} << QList<int>{105, 107, 106, 108, 109};
+    QTest::newRow("by symbol") << "mnuabbrev" << QList<int>{89, 47, 13, 95, 18} << QList<int>{54, 39, 70, 30, 40};
+    QTest::newRow("by number") << "mnupro" << QList<int>{1, 2, 3, 4, 5} << QList<int>{105, 106, 107, 108, 109};
+    QTest::newRow("by melting") << "mnumelt" << QList<int>{2, 1, 10, 9, 8} << QList<int>{73, 76, 75, 74, 6};
+    QTest::newRow("by boiling") << "mnuboil" << QList<int>{2, 1, 10, 7, 9} << QList<int>{43, 76, 73, 75, 74};
+}
+
+void TestRankingWindow::sortItem_showsRanking()
+{
+    QFETCH(QString, item);
+    QFETCH(QList<int>, first);
+    QFETCH(QList<int>, last);
+    ChartFixture f;
+    RankingWindow *info = open(f, qPrintable(item));
+    QVERIFY(info);
+    const QList<int> shown = numbers(info->grid());
+    QCOMPARE(shown.mid(0, 5), first);
+    QCOMPARE(shown.mid(104), last);
+    for (int k = 1; k <= 109; ++k) {
+        const QStringList cells = row(info->grid(), k);
+        QCOMPARE(cells.at(0), " " + QString::number(k));
+        const int n = shown.at(k - 1);
+        QCOMPARE(cells.at(2), QString(element(n).symbol));
+        QCOMPARE(cells.at(3), QString(element(n).name));
+    }
+}
+
+void TestRankingWindow::weight_firstAndLastRows()
+{
+    ChartFixture f;
+    RankingWindow *info = open(f, "mnuweight");
+    QVERIFY(info);
+    QCOMPARE(row(info->grid(), 1), (QStringList{" 1", " 1", "H", "Hydrogen", "1.0079", "-259.14 C", "-252.87 C"}));
+    QCOMPARE(row(info->grid(), 109),
+             (QStringList{" 109", " 109", "Mt", "Meitnerium", "(267)", "unknown", "unknown"}));
+}
+
+void TestRankingWindow::melting_unknownsAtRanks14To27()
+{
+    ChartFixture f;
+    RankingWindow *info = open(f, "mnumelt");
+    QVERIFY(info);
+    QList<int> unknown = {91};
+    for (int n = 97; n <= 109; ++n)
+        unknown.append(n);
+    QCOMPARE(numbers(info->grid()).mid(13, 14), unknown);
+}
+
+void TestRankingWindow::headerClick_reordersInPlace_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("first");
+    QTest::addColumn<int>("last");
+    QTest::newRow("number") << "cmdnum" << 1 << 109;
+    QTest::newRow("symbol") << "cmdabbrev" << 89 << 40;
+    QTest::newRow("name") << "cmdname" << 89 << 40;
+    QTest::newRow("weight") << "cmdweight" << 1 << 109;
+    QTest::newRow("melting") << "cmdmelt" << 2 << 6;
+    QTest::newRow("boiling") << "cmdboil" << 2 << 74;
+}
+
+void TestRankingWindow::headerClick_reordersInPlace()
+{
+    QFETCH(QString, button);
+    QFETCH(int, first);
+    QFETCH(int, last);
+    ChartFixture f;
+    // Start from a ranking unlike any other.
+    RankingWindow *info = open(f, "mnuboil");
+    QVERIFY(info);
+    if (button == "cmdboil") {
+        f.module.sortnum();
+        info->fill();
+    }
+    QTest::mouseClick(info->findChild<QPushButton *>(button), Qt::LeftButton);
+    QCOMPARE(f.chart->rankingWindow(), info);
+    QVERIFY(info->isVisible());
+    QCOMPARE(numbers(info->grid()).first(), first);
+    QCOMPARE(numbers(info->grid()).last(), last);
+    for (int k = 1; k <= 109; ++k)
+        QCOMPARE(rankelement(f.module.ranking(k)), numbers(info->grid()).at(k - 1));
+}
+
+void TestRankingWindow::rankButton_doesNothing()
+{
+    ChartFixture f;
+    RankingWindow *info = open(f, "mnuname");
+    QVERIFY(info);
+    QStringList ranking;
+    for (int k = 1; k <= 109; ++k)
+        ranking.append(f.module.ranking(k));
+    const QList<int> before = numbers(info->grid());
+    QTest::mouseClick(info->findChild<QPushButton *>("cmdrank"), Qt::LeftButton);
+    QCOMPARE(numbers(info->grid()), before);
+    for (int k = 1; k <= 109; ++k)
+        QCOMPARE(f.module.ranking(k), ranking.at(k - 1));
+}
+
+void TestRankingWindow::window_isModalWithGridFocused()
+{
+    ChartFixture f;
+    RankingWindow *info = open(f, "mnuname");
+    QVERIFY(info);
+    QCOMPARE(info->windowTitle(), QString("Information"));
+    QCOMPARE(info->size(), QSize(475, 506));
+    QCOMPARE(info->windowModality(), Qt::ApplicationModal);
+    QVERIFY(!info->parent()); // a window of its own in the task bar
+    QVERIFY(!(info->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+    QVERIFY(QTest::qWaitForWindowActive(info));
+    QCOMPARE(QApplication::focusWidget(), info->grid());
+    QCOMPARE(info->grid()->rowCount(), 109); // and the header row
+    QCOMPARE(info->grid()->columnCount(), 7);
+    QStringList headers;
+    for (int c = 0; c < 7; ++c)
+        headers.append(info->grid()->horizontalHeaderItem(c)->text());
+    QCOMPARE(headers, (QStringList{"Rank", "Number", "Abbrev.", "Name of Element", "Atomic Weight", "Melting Pt.",
+                                   "Boiling Pt."}));
+    // The chart takes no clicks while the ranking is open; the click goes through the window system.
+    ColourButton *fe = f.chart->button(26);
+    QTest::mouseClick(f.chart->windowHandle(), Qt::LeftButton, {}, fe->mapTo(f.chart.get(), fe->rect().center()));
+    QCOMPARE(f.chart->curelement(), 1);
+}
+
+void TestRankingWindow::headerButtons_lineUpWithColumns()
+{
+    ChartFixture f;
+    RankingWindow *info = open(f, "mnuname");
+    QVERIFY(info);
+    QTableWidget *grid = info->grid();
+    const char *buttons[] = {"cmdrank", "cmdnum", "cmdabbrev", "cmdname", "cmdweight", "cmdmelt", "cmdboil"};
+    const char *captions[] = {"Rank", "Number", "Abbrev.", "Name of Element", "Atomic Weight", "Melting Pt.",
+                              "Boiling Pt."};
+    for (int c = 0; c < 7; ++c) {
+        auto *b = info->findChild<QPushButton *>(buttons[c]);
+        QCOMPARE(b->text(), QString(captions[c]));
+        const QPoint header = grid->horizontalHeader()->mapTo(info, QPoint(grid->columnViewportPosition(c), 0));
+        QCOMPARE(b->x(), header.x());
+        QCOMPARE(b->y(), header.y());
+        QCOMPARE(b->height(), grid->horizontalHeader()->height());
+        if (c < 5)
+            QCOMPARE(b->width(), grid->columnWidth(c));
+    }
+    // The header stays in place when the grid scrolls.
+    grid->scrollToBottom();
+    QVERIFY(grid->verticalScrollBar()->value() > 0);
+    QVERIFY(grid->horizontalHeader()->isVisible());
+    QCOMPARE(grid->horizontalHeader()->mapTo(info, QPoint(0, 0)).y(), 8);
+}
+
+void TestRankingWindow::temperatures_inCurrentScale()
+{
+    ChartFixture f("3\r\n", true);
+    RankingWindow *info = open(f, "mnupro");
+    QVERIFY(info);
+    QCOMPARE(row(info->grid(), 1).mid(5), (QStringList{" 13.86 K", " 20.13 K"}));
+    QCOMPARE(row(info->grid(), 2).mid(5), (QStringList{" .800000000000011 K", " 4.06599999999997 K"}));
+}
+
+void TestRankingWindow::close_unloadsWindow()
+{
+    ChartFixture f;
+    QPointer<RankingWindow> info = open(f, "mnuname");
+    QVERIFY(info);
+    info->close();
+    QTRY_VERIFY(info.isNull());
+    // The next Sort item loads it afresh.
+    f.chart->findChild<QAction *>("mnuweight")->trigger();
+    QVERIFY(f.chart->rankingWindow());
+    QCOMPARE(numbers(f.chart->rankingWindow()->grid()).mid(104), (QList<int>{105, 107, 106, 108, 109}));
+}
+
+QTEST_MAIN(TestRankingWindow)
+#include "tst_rankingwindow.moc"
