@@ -1,14 +1,11 @@
 #include "setup.h"
 
-#include "branding.h"
-
 #include <QApplication>
 #include <QIcon>
 
 void setupapplication()
 {
     QCoreApplication::setApplicationName(QStringLiteral("zuzorov"));
-    QGuiApplication::setApplicationDisplayName(branding::program);
     QGuiApplication::setDesktopFileName(QStringLiteral("zuzorov"));
     QIcon globe;
     for (int size : {16, 32, 48})
