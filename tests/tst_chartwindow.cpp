@@ -16,6 +16,7 @@ private slots:
     void click_showsElement_data();
     void click_showsElement();
     void clickRedButtonAgain_changesNothing();
+    void panelTexts_fitTheirLabels();
     void savedScale_showsFromTheFirstElement();
     void buttons_carryCatalogue();
     void tabOrder_runsByAtomicNumber();
@@ -93,6 +94,26 @@ void TestChartWindow::clickRedButtonAgain_changesNothing()
     QCOMPARE(f.panel(), before);
     QCOMPARE(f.redbuttons(), QList<int>{26});
     QCOMPARE(f.chart->grab().toImage(), picture);
+}
+
+void TestChartWindow::panelTexts_fitTheirLabels()
+{
+    ChartFixture f;
+    f.chart->show();
+    QVERIFY(QTest::qWaitForWindowExposed(f.chart.get()));
+    for (int scale = 1; scale <= 3; ++scale) {
+        f.options.settempscale(scale);
+        for (int n = 1; n <= 109; ++n) {
+            f.chart->showelement(n);
+            for (const char *name : {"lbl1", "lbl2", "lbl3", "lbl4", "lblmelt", "lblboil", "Label1", "Label2"}) {
+                auto *label = f.chart->findChild<QLabel *>(name);
+                const QFontMetrics metrics(label->font());
+                const QString where = QString("%1 in scale %2: %3").arg(name).arg(scale).arg(label->text());
+                QVERIFY2(metrics.horizontalAdvance(label->text()) <= label->width(), qPrintable(where));
+                QVERIFY2(metrics.height() <= label->height() + 2, qPrintable(where));
+            }
+        }
+    }
 }
 
 void TestChartWindow::savedScale_showsFromTheFirstElement()

@@ -19,6 +19,7 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QPushButton>
+#include <algorithm>
 
 namespace {
 
@@ -38,9 +39,23 @@ QLabel *panellabel(QWidget *client, const char *name, QRect rect, const QColor &
     palette.setColor(QPalette::WindowText, text);
     label->setPalette(palette);
     label->setAlignment(align | Qt::AlignTop);
-    label->setWordWrap(true);
     label->setFont(uifont(points));
     return label;
+}
+
+// Shows text on one line of the label. A text wider than the label is drawn narrower, never cut or wrapped:
+// the temperatures of helium in Kelvin run to 15 significant digits. Room is kept on both sides for the
+// caption that overlaps the value labels, so that centred text stays clear of it.
+void setfittedtext(QLabel *label, const QString &text, int margin = 0)
+{
+    QFont font = label->font();
+    font.setStretch(QFont::Unstretched);
+    const int room = label->width() - 2 * margin;
+    const int needed = QFontMetrics(font).horizontalAdvance(text);
+    if (needed > room && needed > 0)
+        font.setStretch(std::max(40, 100 * room / needed));
+    label->setFont(font);
+    label->setText(text);
 }
 
 } // namespace
@@ -169,8 +184,9 @@ void ChartWindow::showelement(int n)
     m_lbl2->setText(weighttext(QString::fromLatin1(e.weight)));
     m_lbl3->setText(QString::number(n));
     m_lbl4->setText(QString::fromLatin1(e.symbol));
-    m_lblmelt->setText(temptext(m_module.meltpoint(n), m_options.tempscale()));
-    m_lblboil->setText(temptext(m_module.boilpoint(n), m_options.tempscale()));
+    const int overlap = tw(3200 + 85) - tw(3200);
+    setfittedtext(m_lblmelt, temptext(m_module.meltpoint(n), m_options.tempscale()), overlap);
+    setfittedtext(m_lblboil, temptext(m_module.boilpoint(n), m_options.tempscale()), overlap);
     button(m_curelement)->setcolour(cyan);
     button(n)->setcolour(red);
     m_curelement = n;

@@ -125,6 +125,9 @@ void RankingWindow::fill()
         settext(k, 3, QString::fromLatin1(e.name));
         settext(k, 5, temptext(m_module.meltpoint(n), scale));
         settext(k, 6, temptext(m_module.boilpoint(n), scale));
+        // A long converted temperature is elided in its narrow column; the tool tip shows it whole.
+        for (int c : {5, 6})
+            m_msfg1->item(k - 1, c)->setToolTip(m_msfg1->item(k - 1, c)->text());
     }
 
     // The fill leaves the current cell on the last one written, without scrolling the grid there.
