@@ -1,6 +1,7 @@
 #include "catalogue.h"
 
 #include <array>
+#include <cstdlib>
 
 namespace {
 
@@ -130,4 +131,26 @@ QPoint chartposition(int n)
     if (e.row <= 7)
         return {600 + 360 * (e.column - 1), 840 + 360 * (e.row - 1)};
     return {1200 + 360 * (e.column - 1), e.row == 8 ? 3600 : 3960};
+}
+
+int chartneighbour(int n, int dx, int dy)
+{
+    constexpr int pitch = 360; // twips from one chart column to the next
+    const QPoint from = chartposition(n);
+    int best = n;
+    int bestmain = 0;  // distance in the direction of travel
+    int bestcross = 0; // distance across it
+    for (int m = 1; m <= elementcount; ++m) {
+        const QPoint to = chartposition(m);
+        const int along = dx != 0 ? (to.x() - from.x()) * dx : (to.y() - from.y()) * dy;
+        const int across = dx != 0 ? std::abs(to.y() - from.y()) : std::abs(to.x() - from.x());
+        if (along <= 0 || (dx != 0 && across != 0) || (dy != 0 && across >= pitch))
+            continue;
+        if (best == n || along < bestmain || (along == bestmain && across < bestcross)) {
+            best = m;
+            bestmain = along;
+            bestcross = across;
+        }
+    }
+    return best;
 }

@@ -20,6 +20,8 @@ private slots:
     void sharedTexts();
     void weightsOutOfOrder_areTheSevenPairs();
     void loadtemps_fillsBothPasses();
+    void chartneighbour_followsTheLayout_data();
+    void chartneighbour_followsTheLayout();
 };
 
 void TestCatalogue::entries_data()
@@ -164,6 +166,42 @@ void TestCatalogue::loadtemps_fillsBothPasses()
     QCOMPARE(module.meltpoint(96), QString("1340"));
     QCOMPARE(module.meltpoint(36), QString("-156.6"));
     QCOMPARE(module.boilpoint(36), QString("-152.30"));
+}
+
+void TestCatalogue::chartneighbour_followsTheLayout_data()
+{
+    QTest::addColumn<int>("n");
+    QTest::addColumn<int>("dx");
+    QTest::addColumn<int>("dy");
+    QTest::addColumn<int>("neighbour");
+    QTest::newRow("right in a row") << 26 << 1 << 0 << 27;
+    QTest::newRow("left in a row") << 26 << -1 << 0 << 25;
+    QTest::newRow("right over the gap") << 4 << 1 << 0 << 5;
+    QTest::newRow("left over the gap") << 2 << -1 << 0 << 1;
+    QTest::newRow("right end stays") << 36 << 1 << 0 << 36;
+    QTest::newRow("left end stays") << 19 << -1 << 0 << 19;
+    QTest::newRow("down a group") << 3 << 0 << 1 << 11;
+    QTest::newRow("up a group") << 11 << 0 << -1 << 3;
+    QTest::newRow("up into nothing stays") << 5 << 0 << -1 << 5;
+    QTest::newRow("up from scandium stays") << 21 << 0 << -1 << 21;
+    QTest::newRow("down to the lanthanum mark") << 39 << 0 << 1 << 57;
+    QTest::newRow("actinium down into the series") << 89 << 0 << 1 << 58;
+    QTest::newRow("cerium up to actinium") << 58 << 0 << -1 << 89;
+    QTest::newRow("lanthanides down to actinides") << 64 << 0 << 1 << 96;
+    QTest::newRow("actinides up to lanthanides") << 96 << 0 << -1 << 64;
+    QTest::newRow("bottom row down stays") << 103 << 0 << 1 << 103;
+    QTest::newRow("series rows left and right") << 58 << 1 << 0 << 59;
+    QTest::newRow("series start left stays") << 90 << -1 << 0 << 90;
+    QTest::newRow("gold down past period 7") << 79 << 0 << 1 << 66;
+    QTest::newRow("meitnerium down into the series") << 109 << 0 << 1 << 64;
+}
+
+void TestCatalogue::chartneighbour_followsTheLayout()
+{
+    QFETCH(int, n);
+    QFETCH(int, dx);
+    QFETCH(int, dy);
+    QTEST(chartneighbour(n, dx, dy), "neighbour");
 }
 
 QTEST_APPLESS_MAIN(TestCatalogue)

@@ -1,6 +1,7 @@
 #include "setup.h"
 #include "uitest.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
@@ -20,6 +21,9 @@ private slots:
     void savedScale_showsFromTheFirstElement();
     void buttons_carryCatalogue();
     void tabOrder_runsByAtomicNumber();
+    void arrowKeys_moveThroughChart_data();
+    void arrowKeys_moveThroughChart();
+    void accessibility_readsElementsAndPanel();
     void menus_data();
     void menus();
     void quitQuestion_askedOnEveryClose_data();
@@ -151,6 +155,62 @@ void TestChartWindow::tabOrder_runsByAtomicNumber()
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
     QCOMPARE(f.chart->curelement(), 2);
+}
+
+void TestChartWindow::arrowKeys_moveThroughChart_data()
+{
+    QTest::addColumn<int>("start");
+    QTest::addColumn<QString>("keys"); // l r u d, and e for Enter
+    QTest::addColumn<int>("focused");
+    QTest::addColumn<int>("selected");
+    QTest::newRow("down, right over the gap, enter") << 1 << "drre" << 5 << 5;
+    QTest::newRow("into the series and back") << 89 << "drue" << 104 << 104;
+    QTest::newRow("lanthanides to actinides") << 57 << "ddde" << 90 << 90;
+    QTest::newRow("arrows alone select nothing") << 44 << "uull" << 24 << 1;
+    QTest::newRow("edges hold") << 1 << "lue" << 1 << 1;
+}
+
+void TestChartWindow::arrowKeys_moveThroughChart()
+{
+    QFETCH(int, start);
+    QFETCH(QString, keys);
+    ChartFixture f;
+    f.chart->show();
+    QVERIFY(QTest::qWaitForWindowActive(f.chart.get()));
+    f.chart->button(start)->setFocus();
+    const QMap<QChar, Qt::Key> map = {{'l', Qt::Key_Left}, {'r', Qt::Key_Right}, {'u', Qt::Key_Up},
+                                      {'d', Qt::Key_Down}, {'e', Qt::Key_Return}};
+    for (QChar k : keys)
+        QTest::keyClick(QApplication::focusWidget(), map.value(k));
+    int focused = 0;
+    for (int n = 1; n <= 109; ++n)
+        if (f.chart->button(n) == QApplication::focusWidget())
+            focused = n;
+    QTEST(focused, "focused");
+    QTEST(f.chart->curelement(), "selected");
+}
+
+void TestChartWindow::accessibility_readsElementsAndPanel()
+{
+    ChartFixture f;
+    f.chart->show();
+    QVERIFY(QTest::qWaitForWindowExposed(f.chart.get()));
+    QAccessibleInterface *iron = QAccessible::queryAccessibleInterface(f.chart->button(26));
+    QVERIFY(iron);
+    QCOMPARE(iron->role(), QAccessible::Button);
+    QCOMPARE(iron->text(QAccessible::Name), QString("Iron"));
+    QCOMPARE(iron->text(QAccessible::Description), QString("Atomic number 26, atomic weight 55.847, symbol Fe"));
+    QVERIFY(QAccessible::queryAccessibleInterface(f.chart->button(43))
+                ->text(QAccessible::Description)
+                .contains("atomic weight (98)"));
+
+    iron->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QTRY_COMPARE(f.chart->curelement(), 26);
+    QStringList spoken;
+    for (const char *name : {"lbl3", "lbl4", "lbl2", "lbl1", "lblmelt", "lblboil"})
+        spoken.append(QAccessible::queryAccessibleInterface(f.chart->findChild<QLabel *>(name))->text(QAccessible::Name));
+    QCOMPARE(spoken, (QStringList{"Atomic number 26", "Symbol Fe", "Atomic weight 55.847", "Name Iron",
+                                  "Melts at 1535 C", "Boils at 2750 C"}));
 }
 
 void TestChartWindow::menus_data()

@@ -2,6 +2,7 @@
 #include "setup.h"
 #include "uitest.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QButtonGroup>
 #include <QPushButton>
@@ -64,6 +65,10 @@ void TestOptionsWindow::opens_withCurrentScaleSelected()
     OptionsWindow *w = open(f);
     QVERIFY(w);
     QCOMPARE(w->opt1()->checkedId(), scale);
+    QAccessibleInterface *selected = QAccessible::queryAccessibleInterface(option(w, scale));
+    QCOMPARE(selected->role(), QAccessible::RadioButton);
+    QVERIFY(selected->state().checked);
+    QCOMPARE(selected->text(QAccessible::Description), QString("Temperature scale"));
     // The keyboard focus sits on the selected scale, so no key press changes it unasked.
     QCOMPARE(QApplication::focusWidget(), option(w, scale));
 }

@@ -2,6 +2,7 @@
 #include "setup.h"
 #include "uitest.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QHeaderView>
 #include <QPushButton>
@@ -45,6 +46,7 @@ private slots:
     void headerButtons_lineUpWithColumns();
     void temperatures_inCurrentScale();
     void close_unloadsWindow();
+    void accessibility_readsGrid();
 
 private:
     RankingWindow *open(ChartFixture &f, const char *item);
@@ -237,6 +239,24 @@ void TestRankingWindow::close_unloadsWindow()
     f.chart->findChild<QAction *>("mnuweight")->trigger();
     QVERIFY(f.chart->rankingWindow());
     QCOMPARE(numbers(f.chart->rankingWindow()->grid()).mid(104), (QList<int>{105, 107, 106, 108, 109}));
+}
+
+void TestRankingWindow::accessibility_readsGrid()
+{
+    ChartFixture f;
+    RankingWindow *info = open(f, "mnuname");
+    QVERIFY(info);
+    QAccessibleInterface *grid = QAccessible::queryAccessibleInterface(info->grid());
+    QVERIFY(grid && grid->tableInterface());
+    QCOMPARE(grid->text(QAccessible::Name), QString("Elements in rank order"));
+    QAccessibleTableInterface *table = grid->tableInterface();
+    QCOMPARE(table->columnCount(), 7);
+    QCOMPARE(table->rowCount(), 109);
+    QCOMPARE(table->columnDescription(3), QString("Name of Element"));
+    QCOMPARE(table->cellAt(0, 3)->text(QAccessible::Name), QString("Actinium"));
+    QCOMPARE(table->cellAt(108, 2)->text(QAccessible::Name), QString("Zr"));
+    QAccessibleInterface *button = QAccessible::queryAccessibleInterface(info->findChild<QPushButton *>("cmdweight"));
+    QCOMPARE(button->text(QAccessible::Name), QString("Atomic Weight"));
 }
 
 QTEST_MAIN(TestRankingWindow)

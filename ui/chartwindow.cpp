@@ -13,6 +13,7 @@
 
 #include <QButtonGroup>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QMenuBar>
@@ -107,6 +108,11 @@ QWidget *ChartWindow::buildclient()
         cmd->setGeometry(twrect(at.x(), at.y(), 375, 375));
         cmd->setToolTip(QString::fromLatin1(e.name));
         cmd->setProperty("tag", QString::fromLatin1(e.weight));
+        cmd->setAccessibleName(QString::fromLatin1(e.name));
+        cmd->setAccessibleDescription(QStringLiteral("Atomic number %1, atomic weight %2, symbol %3")
+                                          .arg(n)
+                                          .arg(weighttext(QString::fromLatin1(e.weight)), QString::fromLatin1(e.symbol)));
+        cmd->installEventFilter(this);
         m_cmd1->addButton(cmd, n);
         if (previous)
             setTabOrder(previous, cmd);
@@ -187,9 +193,52 @@ void ChartWindow::showelement(int n)
     const int overlap = tw(3200 + 85) - tw(3200);
     setfittedtext(m_lblmelt, temptext(m_module.meltpoint(n), m_options.tempscale()), overlap);
     setfittedtext(m_lblboil, temptext(m_module.boilpoint(n), m_options.tempscale()), overlap);
+    // What a screen reader says for each line of the panel.
+    m_lbl3->setAccessibleName(QStringLiteral("Atomic number ") + m_lbl3->text());
+    m_lbl4->setAccessibleName(QStringLiteral("Symbol ") + m_lbl4->text());
+    m_lbl2->setAccessibleName(QStringLiteral("Atomic weight ") + m_lbl2->text());
+    m_lbl1->setAccessibleName(QStringLiteral("Name ") + m_lbl1->text());
+    m_lblmelt->setAccessibleName(QStringLiteral("Melts at ") + m_lblmelt->text().trimmed());
+    m_lblboil->setAccessibleName(QStringLiteral("Boils at ") + m_lblboil->text().trimmed());
     button(m_curelement)->setcolour(cyan);
     button(n)->setcolour(red);
     m_curelement = n;
+}
+
+bool ChartWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    // On an element button the arrow keys move through the chart as it is laid out, and Enter selects as
+    // Space and a click do.
+    if (event->type() != QEvent::KeyPress)
+        return QMainWindow::eventFilter(watched, event);
+    auto *key = static_cast<QKeyEvent *>(event);
+    const int n = m_cmd1->id(qobject_cast<QAbstractButton *>(watched));
+    if (n < 1 || (key->modifiers() & ~Qt::KeypadModifier))
+        return QMainWindow::eventFilter(watched, event);
+    int dx = 0;
+    int dy = 0;
+    switch (key->key()) {
+    case Qt::Key_Left:
+        dx = -1;
+        break;
+    case Qt::Key_Right:
+        dx = 1;
+        break;
+    case Qt::Key_Up:
+        dy = -1;
+        break;
+    case Qt::Key_Down:
+        dy = 1;
+        break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        button(n)->click();
+        return true;
+    default:
+        return QMainWindow::eventFilter(watched, event);
+    }
+    button(chartneighbour(n, dx, dy))->setFocus(Qt::TabFocusReason);
+    return true;
 }
 
 void ChartWindow::closeEvent(QCloseEvent *event)

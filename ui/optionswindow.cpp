@@ -28,6 +28,7 @@ OptionsWindow::OptionsWindow(Options &options, QWidget *parent) : QDialog(parent
         auto *opt = new QRadioButton(caption, this);
         opt->setObjectName(QStringLiteral("opt1"));
         opt->setGeometry(rect);
+        opt->setAccessibleDescription(QStringLiteral("Temperature scale"));
         m_opt1->addButton(opt, scale);
         return opt;
     };

@@ -42,6 +42,7 @@ RankingWindow::RankingWindow(Module1 &module, const Options &options, QWidget *p
 
     m_msfg1 = new QTableWidget(rows - 1, cols, this);
     m_msfg1->setObjectName(QStringLiteral("MSFG1"));
+    m_msfg1->setAccessibleName(QStringLiteral("Elements in rank order"));
     m_msfg1->setGeometry(twrect(gridleft, gridtop, 6855, 7335));
     // The header buttons sit exactly on the header row, so the grid draws no frame of its own around it.
     m_msfg1->setFrameShape(QFrame::NoFrame);
