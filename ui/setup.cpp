@@ -6,7 +6,7 @@
 void setupapplication()
 {
     QCoreApplication::setApplicationName(QStringLiteral("zuzorov"));
-    QGuiApplication::setDesktopFileName(QStringLiteral("zuzorov"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("example.zuzorov.Zuzorov"));
     QIcon globe;
     for (int size : {16, 32, 48})
         globe.addFile(QStringLiteral(":/icons/globe-%1.png").arg(size), QSize(size, size));

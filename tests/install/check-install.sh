@@ -1,0 +1,78 @@
+#!/usr/bin/env bash
+# Installs the program into a staging directory and checks what a desktop gets: the file list, a clean desktop
+# entry and AppStream metadata, and, with the program's directory read-only, a run that keeps its scale in
+# the per-user options file. Exit 77 (skipped) where a tool it needs is missing.
+# Usage: check-install.sh BUILD_DIR
+set -euo pipefail
+build=$1
+skip() { echo "SKIP: $*"; exit 77; }
+for tool in desktop-file-validate appstreamcli Xvfb xdotool setpriv; do
+    command -v "$tool" >/dev/null || skip "$tool is not installed"
+done
+
+work=$(mktemp -d)
+pids=()
+cleanup() {
+    for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
+    rm -rf "$work"
+}
+trap cleanup EXIT
+stage="$work/stage"
+id=example.zuzorov.Zuzorov
+
+DESTDIR="$stage" cmake --install "$build" --prefix /usr >/dev/null
+expected="./usr/bin/zuzorov
+./usr/share/applications/$id.desktop
+./usr/share/icons/hicolor/16x16/apps/$id.png
+./usr/share/icons/hicolor/32x32/apps/$id.png
+./usr/share/icons/hicolor/48x48/apps/$id.png
+./usr/share/icons/hicolor/scalable/apps/$id.svg
+./usr/share/metainfo/$id.metainfo.xml"
+actual=$(cd "$stage" && find . -type f | sort)
+if [ "$actual" != "$expected" ]; then
+    echo "FAIL: installed files differ:"; diff <(echo "$expected") <(echo "$actual") || true; exit 1
+fi
+desktop-file-validate "$stage/usr/share/applications/$id.desktop"
+appstreamcli validate --no-net "$stage/usr/share/metainfo/$id.metainfo.xml" >/dev/null
+echo "installed files, desktop entry and metainfo: ok"
+
+# The installed program run by a user who cannot write its directory: its scale lives in the per-user file.
+user=nobody
+group=$(id -gn nobody)
+home="$work/home"
+mkdir -p "$home/.config/zuzorov"
+printf '3\r\nleft from an older run\r\n' >"$home/.config/zuzorov/options.txt"
+chown -R "$user:$group" "$home"
+chmod 755 "$work"
+if [ "$(id -u)" -eq 0 ]; then
+    run=(setpriv --reuid="$user" --regid="$group" --clear-groups)
+else
+    run=()   # an ordinary user cannot write a root-owned prefix either
+    [ -w "$stage/usr/bin" ] && chmod a-w "$stage/usr/bin"
+fi
+
+exec {fd}<> <(:)
+Xvfb -displayfd "$fd" -nolisten tcp -screen 0 1024x768x24 >/dev/null 2>&1 &
+pids+=($!)
+read -r -t 10 -u "$fd" display || skip "Xvfb did not start"
+export DISPLAY=":$display"
+
+env -i DISPLAY="$DISPLAY" HOME="$home" XDG_CONFIG_HOME="$home/.config" TMPDIR="$home" PATH=/usr/bin:/bin \
+    "${run[@]}" "$stage/usr/bin/zuzorov" &
+app=$!
+pids+=($app)
+chart=$(timeout 20 xdotool search --sync --onlyvisible --name "^Zuzorov provided by Dezeri Vuzavudurez$" | head -1)
+[ -n "$chart" ] || { echo "FAIL: the chart window did not show"; exit 1; }
+xdotool windowfocus --sync "$chart"
+xdotool key --clearmodifiers ctrl+x
+question=$(timeout 10 xdotool search --sync --onlyvisible --name "^Zuzorov$" | head -1)
+[ -n "$question" ] || { echo "FAIL: the quit question did not show"; exit 1; }
+xdotool windowfocus --sync "$question"
+xdotool key Return
+for _ in $(seq 100); do kill -0 "$app" 2>/dev/null || break; sleep 0.1; done
+if kill -0 "$app" 2>/dev/null; then echo "FAIL: the program did not end on Yes"; exit 1; fi
+
+saved=$(od -An -c "$home/.config/zuzorov/options.txt" | tr -s ' ')
+if [ "$saved" != " 3 \r \n" ]; then echo "FAIL: per-user options file holds:$saved"; exit 1; fi
+if [ -e "$stage/usr/bin/options.txt" ]; then echo "FAIL: options.txt was written beside the program"; exit 1; fi
+echo "read-only program directory: the scale was read from and saved to the per-user file: ok"
