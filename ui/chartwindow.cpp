@@ -138,7 +138,7 @@ QWidget *ChartWindow::buildclient()
 
 void ChartWindow::buildmenus()
 {
-    auto item = [this](QMenu *menu, const char *name, const QString &caption) {
+    auto item = [](QMenu *menu, const char *name, const QString &caption) {
         QAction *action = menu->addAction(caption);
         action->setObjectName(QLatin1String(name));
         return action;

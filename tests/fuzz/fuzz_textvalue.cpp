@@ -1,0 +1,24 @@
+// Fuzzes the value-text rules: any text must read and format without a crash or undefined behaviour, and
+// a number read from the formatted text must come back within the 15 digits kept.
+#include "valuetext.h"
+
+#include <QString>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    const QString text = QString::fromUtf8(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size));
+    const double value = textvalue(text);
+    const QString written = numbertext(value);
+    if (std::isfinite(value)) {
+        const double again = textvalue(written);
+        if (std::abs(again - value) > std::abs(value) * 1e-14 + 1e-300)
+            std::abort();
+    }
+    for (int scale = 0; scale <= 3; ++scale)
+        temptext(text, scale);
+    weighttext(text);
+    return 0;
+}
