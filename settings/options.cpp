@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QStandardPaths>
 
@@ -31,8 +32,9 @@ Options::Options(QString programdir, QString userdir) : m_programdir(std::move(p
 
 QString Options::choosefile() const
 {
+    // The file is replaced as a whole when saved, which takes a directory that can be written.
     const QString programfile = QDir(m_programdir).filePath(filename);
-    if (touch(programfile))
+    if (QFileInfo(m_programdir).isWritable() && touch(programfile))
         return programfile;
     QDir().mkpath(m_userdir);
     const QString userfile = QDir(m_userdir).filePath(filename);
@@ -56,7 +58,14 @@ bool Options::saveoptions()
     const QByteArray line = QByteArray::number(m_tempscale) + "\r\n";
     auto write = [&line](const QString &path) {
         QSaveFile file(path);
-        return file.open(QIODevice::WriteOnly) && file.write(line) == line.size() && file.commit();
+        // A short write (a full disk) must not be committed: flush() says whether everything reached the file.
+        if (!file.open(QIODevice::WriteOnly) || file.write(line) != line.size() || !file.flush() || !file.commit())
+            return false;
+        // The replacement keeps the old file's rights; it must stay readable for the next start.
+        const QFileDevice::Permissions rights = QFile::permissions(path);
+        if (!(rights & QFileDevice::ReadOwner))
+            QFile::setPermissions(path, rights | QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        return true;
     };
     if (write(m_filepath))
         return true;

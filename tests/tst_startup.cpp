@@ -36,6 +36,7 @@ private slots:
     void quitYes_endsRun();
     void secondProcess_exitsAtOnce();
     void killedCopy_doesNotBlockNextStart();
+    void twoCopiesAtOnce_leaveOneRunning();
 
 private:
     ProgramSetup setup(int splashms = 30) const;
@@ -186,6 +187,30 @@ void TestStartup::killedCopy_doesNotBlockNextStart()
     QVERIFY(!next.waitForFinished(2000)); // still running: it took the lock over
     next.kill();
     next.waitForFinished();
+}
+
+void TestStartup::twoCopiesAtOnce_leaveOneRunning()
+{
+    const QString exe = installcopy();
+    QVERIFY(!exe.isEmpty());
+    for (int round = 0; round < 3; ++round) {
+        QProcess a;
+        QProcess b;
+        startprocess(a, exe);
+        startprocess(b, exe);
+        QVERIFY(a.waitForStarted() && b.waitForStarted());
+        // One of them ends at once; give it ample time, then the other must still be running.
+        QTRY_VERIFY_WITH_TIMEOUT(a.state() == QProcess::NotRunning || b.state() == QProcess::NotRunning, 10000);
+        QTest::qWait(500);
+        QCOMPARE(int(a.state() == QProcess::Running) + int(b.state() == QProcess::Running), 1);
+        QProcess &ended = a.state() == QProcess::NotRunning ? a : b;
+        QCOMPARE(ended.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(ended.exitCode(), 0);
+        a.kill();
+        b.kill();
+        a.waitForFinished();
+        b.waitForFinished();
+    }
 }
 
 QTEST_MAIN(TestStartup)

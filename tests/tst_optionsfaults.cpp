@@ -1,0 +1,167 @@
+#include "options.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <csignal>
+#include <grp.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+namespace {
+
+QByteArray contents(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
+}
+
+void write(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    QCOMPARE(f.write(bytes), bytes.size());
+}
+
+} // namespace
+
+// Faults of the file system around the options file: each gives a silent fallback, never a crash, and a
+// saved setting is never lost. Run as an ordinary user, since permissions do not stop root.
+class TestOptionsFaults : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void unreadableFile_givesCelsius();
+    void lockedFile_usesPerUserFile();
+    void readOnlyProgramDir_keepsSettingPerUser();
+    void hugeFile_readsFirstItemOnly_data();
+    void hugeFile_readsFirstItemOnly();
+    void fullDisk_keepsOldFileWhole();
+
+private:
+    std::unique_ptr<QTemporaryDir> m_dir;
+    QString m_program;
+    QString m_user;
+};
+
+void TestOptionsFaults::initTestCase()
+{
+    if (geteuid() == 0) {
+        // Become "nobody" for good; the temporary directories below are then made by that user.
+        QVERIFY(setgroups(0, nullptr) == 0);
+        QVERIFY(setgid(65534) == 0);
+        QVERIFY(setuid(65534) == 0);
+    }
+    QVERIFY(geteuid() != 0);
+}
+
+void TestOptionsFaults::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+    m_program = m_dir->filePath("program");
+    m_user = m_dir->filePath("config/zuzorov");
+    QVERIFY(QDir().mkpath(m_program));
+}
+
+void TestOptionsFaults::cleanup()
+{
+    // Give the temporary directory back its rights so that it can be removed.
+    QFile(m_program).setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QFile(m_program + "/options.txt").setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+}
+
+void TestOptionsFaults::unreadableFile_givesCelsius()
+{
+    write(m_program + "/options.txt", "3\r\n");
+    QVERIFY(QFile(m_program + "/options.txt").setPermissions(QFile::WriteOwner));
+    Options options(m_program, m_user);
+    options.readoptions();
+    QCOMPARE(options.tempscale(), 1);
+    options.settempscale(2);
+    QVERIFY(options.saveoptions());
+    QCOMPARE(contents(m_program + "/options.txt"), QByteArray("2\r\n"));
+}
+
+void TestOptionsFaults::lockedFile_usesPerUserFile()
+{
+    write(m_program + "/options.txt", "3\r\n");
+    QVERIFY(QFile(m_program + "/options.txt").setPermissions(QFileDevice::Permissions()));
+    Options options(m_program, m_user);
+    options.readoptions();
+    QCOMPARE(options.tempscale(), 1);
+    QCOMPARE(options.filepath(), m_user + "/options.txt");
+    options.settempscale(2);
+    QVERIFY(options.saveoptions());
+    QCOMPARE(contents(m_user + "/options.txt"), QByteArray("2\r\n"));
+}
+
+void TestOptionsFaults::readOnlyProgramDir_keepsSettingPerUser()
+{
+    // An old file beside the program stays readable, but the directory cannot take a new one.
+    write(m_program + "/options.txt", "2\r\n");
+    QVERIFY(QFile(m_program).setPermissions(QFile::ReadOwner | QFile::ExeOwner));
+    Options options(m_program, m_user);
+    options.readoptions();
+    QCOMPARE(options.filepath(), m_user + "/options.txt");
+    options.settempscale(3);
+    QVERIFY(options.saveoptions());
+
+    Options next(m_program, m_user);
+    next.readoptions();
+    QCOMPARE(next.tempscale(), 3);
+    QCOMPARE(contents(m_program + "/options.txt"), QByteArray("2\r\n"));
+}
+
+void TestOptionsFaults::hugeFile_readsFirstItemOnly_data()
+{
+    QTest::addColumn<QByteArray>("start");
+    QTest::addColumn<int>("scale");
+    QTest::newRow("scale, then megabytes") << QByteArray("3\r\n") << 3;
+    QTest::newRow("one endless line") << QByteArray("3") << 1;
+    QTest::newRow("megabytes of blank lines") << QByteArray("\r\n") << 1;
+}
+
+void TestOptionsFaults::hugeFile_readsFirstItemOnly()
+{
+    QFETCH(QByteArray, start);
+    const QByteArray filler = start == "\r\n" ? QByteArray(16 << 20, '\n') : QByteArray(16 << 20, 'x');
+    write(m_program + "/options.txt", start + filler);
+    Options options(m_program, m_user);
+    options.readoptions();
+    QTEST(options.tempscale(), "scale");
+}
+
+void TestOptionsFaults::fullDisk_keepsOldFileWhole()
+{
+    write(m_program + "/options.txt", "3\r\n");
+    Options options(m_program, m_user);
+    options.readoptions();
+    options.settempscale(1);
+
+    // No file may grow past one byte: every write fails as on a full disk.
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit saved{};
+    getrlimit(RLIMIT_FSIZE, &saved);
+    rlimit tiny = saved;
+    tiny.rlim_cur = 1;
+    QCOMPARE(setrlimit(RLIMIT_FSIZE, &tiny), 0);
+    const bool ok = options.saveoptions();
+    setrlimit(RLIMIT_FSIZE, &saved);
+
+    QVERIFY(!ok);
+    QCOMPARE(contents(m_program + "/options.txt"), QByteArray("3\r\n"));
+    QCOMPARE(QDir(m_program).entryList(QDir::Files), QStringList{"options.txt"}); // no half-written copy
+    QVERIFY(!QFile::exists(m_user + "/options.txt") || contents(m_user + "/options.txt").isEmpty());
+
+    Options next(m_program, m_user);
+    next.readoptions();
+    QCOMPARE(next.tempscale(), 3);
+}
+
+QTEST_APPLESS_MAIN(TestOptionsFaults)
+#include "tst_optionsfaults.moc"
