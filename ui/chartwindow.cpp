@@ -9,9 +9,11 @@
 #include "options.h"
 #include "printpage.h"
 #include "rankingwindow.h"
+#include "setup.h"
 #include "valuetext.h"
 
 #include <QButtonGroup>
+#include <QGuiApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -69,6 +71,9 @@ ChartWindow::ChartWindow(Module1 &module, Options &options, QWidget *parent)
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setFont(uifont(8.25));
+    // The chart's globe is the program's icon: dialogs and message boxes take it from here on.
+    QGuiApplication::setWindowIcon(globeicon());
+    setWindowIcon(globeicon());
 
     setCentralWidget(buildclient());
     buildmenus();

@@ -4,6 +4,7 @@
 #include "geometry.h"
 #include "module1.h"
 #include "options.h"
+#include "setup.h"
 #include "valuetext.h"
 
 #include <QHeaderView>
@@ -32,7 +33,7 @@ RankingWindow::RankingWindow(Module1 &module, const Options &options, QWidget *p
     setWindowTitle(QStringLiteral("Information"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
-    setWindowIcon(QIcon(QStringLiteral(":/icons/globe-32.png")));
+    setWindowIcon(globeicon());
     setclientsize(this, 7125, 7590);
     setFont(uifont(8.25));
     setAutoFillBackground(true);

@@ -1,14 +1,17 @@
 #include "setup.h"
 
 #include <QApplication>
-#include <QIcon>
 
 void setupapplication()
 {
     QCoreApplication::setApplicationName(QStringLiteral("zuzorov"));
     QGuiApplication::setDesktopFileName(QStringLiteral("example.zuzorov.Zuzorov"));
+}
+
+QIcon globeicon()
+{
     QIcon globe;
     for (int size : {16, 32, 48})
         globe.addFile(QStringLiteral(":/icons/globe-%1.png").arg(size), QSize(size, size));
-    QGuiApplication::setWindowIcon(globe);
+    return globe;
 }

@@ -35,6 +35,8 @@ SplashWindow::SplashWindow(int showms, QWidget *parent) : QWidget(parent)
     m_timer1 = new QTimer(this);
     m_timer1->setObjectName(QStringLiteral("Timer1"));
     m_timer1->setInterval(showms);
+    // A coarse timer may fire 5% early; the splash shows for its full time.
+    m_timer1->setTimerType(Qt::PreciseTimer);
     connect(m_timer1, &QTimer::timeout, this, &SplashWindow::tick);
     m_timer1->start();
     centreonscreen(this);
