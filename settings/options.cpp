@@ -24,7 +24,8 @@ bool touch(const QString &path)
 
 } // namespace
 
-Options::Options(QString programdir, QString userdir) : m_programdir(std::move(programdir)), m_userdir(std::move(userdir))
+Options::Options(QString programdir, QString userdir)
+    : m_programdir(std::move(programdir)), m_userdir(std::move(userdir))
 {
     if (m_userdir.isEmpty())
         m_userdir = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);

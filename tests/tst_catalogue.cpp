@@ -32,23 +32,91 @@ void TestCatalogue::entries_data()
     QTest::addColumn<QString>("weight");
     QTest::addColumn<QString>("melt");
     QTest::addColumn<QString>("boil");
-    QTest::newRow("hydrogen") << 1 << "H" << "Hydrogen" << "1.0079" << "-259.14" << "-252.87";
-    QTest::newRow("fluorine") << 9 << "F" << "Fluorine" << "18.9984032" << "-219.62" << "-188.14";
-    QTest::newRow("magnesium") << 12 << "Mg" << "Magnesium" << "24.3050" << "648.8" << "1090";
-    QTest::newRow("aluminum") << 13 << "Al" << "Aluminum" << "26.981539" << "660.37" << "2467";
-    QTest::newRow("iron") << 26 << "Fe" << "Iron" << "55.847" << "1535" << "2750";
-    QTest::newRow("krypton") << 36 << "Kr" << "Krypton" << "83.80" << "-156.6" << "-152.30";
-    QTest::newRow("molybdenum") << 42 << "Mo" << "Molybdenum" << "95.94" << "2617" << "4612";
-    QTest::newRow("cadmium") << 48 << "Cd" << "Cadmium" << "112.411" << "320.9" << "765";
-    QTest::newRow("tin") << 50 << "Sn" << "Tin" << "118.710" << "231.9681" << "2270";
-    QTest::newRow("cesium") << 55 << "Cs" << "Cesium" << "132.90543" << "28.40" << "678.4";
-    QTest::newRow("lanthanum") << 57 << "La*" << "Lanthanum" << "138.9055" << "920" << "3454";
-    QTest::newRow("dysprosium") << 66 << "Dy" << "Dysprosium" << "162.50" << "1409" << "2335";
-    QTest::newRow("actinium") << 89 << "Ac*" << "Actinium" << "227.0" << "1050" << "3200";
-    QTest::newRow("protactinium") << 91 << "Pa" << "Protactinium" << "231.0" << "unknown" << "unknown";
-    QTest::newRow("curium") << 96 << "Cm" << "Curium" << "247.0" << "1340" << "unknown";
-    QTest::newRow("nobelium") << 102 << "No" << "Nobelium" << "259.0" << "unknown" << "unknown";
-    QTest::newRow("meitnerium") << 109 << "Mt" << "Meitnerium" << "267.0" << "unknown" << "unknown";
+    QTest::newRow("hydrogen") << 1 << "H"
+                              << "Hydrogen"
+                              << "1.0079"
+                              << "-259.14"
+                              << "-252.87";
+    QTest::newRow("fluorine") << 9 << "F"
+                              << "Fluorine"
+                              << "18.9984032"
+                              << "-219.62"
+                              << "-188.14";
+    QTest::newRow("magnesium") << 12 << "Mg"
+                               << "Magnesium"
+                               << "24.3050"
+                               << "648.8"
+                               << "1090";
+    QTest::newRow("aluminum") << 13 << "Al"
+                              << "Aluminum"
+                              << "26.981539"
+                              << "660.37"
+                              << "2467";
+    QTest::newRow("iron") << 26 << "Fe"
+                          << "Iron"
+                          << "55.847"
+                          << "1535"
+                          << "2750";
+    QTest::newRow("krypton") << 36 << "Kr"
+                             << "Krypton"
+                             << "83.80"
+                             << "-156.6"
+                             << "-152.30";
+    QTest::newRow("molybdenum") << 42 << "Mo"
+                                << "Molybdenum"
+                                << "95.94"
+                                << "2617"
+                                << "4612";
+    QTest::newRow("cadmium") << 48 << "Cd"
+                             << "Cadmium"
+                             << "112.411"
+                             << "320.9"
+                             << "765";
+    QTest::newRow("tin") << 50 << "Sn"
+                         << "Tin"
+                         << "118.710"
+                         << "231.9681"
+                         << "2270";
+    QTest::newRow("cesium") << 55 << "Cs"
+                            << "Cesium"
+                            << "132.90543"
+                            << "28.40"
+                            << "678.4";
+    QTest::newRow("lanthanum") << 57 << "La*"
+                               << "Lanthanum"
+                               << "138.9055"
+                               << "920"
+                               << "3454";
+    QTest::newRow("dysprosium") << 66 << "Dy"
+                                << "Dysprosium"
+                                << "162.50"
+                                << "1409"
+                                << "2335";
+    QTest::newRow("actinium") << 89 << "Ac*"
+                              << "Actinium"
+                              << "227.0"
+                              << "1050"
+                              << "3200";
+    QTest::newRow("protactinium") << 91 << "Pa"
+                                  << "Protactinium"
+                                  << "231.0"
+                                  << "unknown"
+                                  << "unknown";
+    QTest::newRow("curium") << 96 << "Cm"
+                            << "Curium"
+                            << "247.0"
+                            << "1340"
+                            << "unknown";
+    QTest::newRow("nobelium") << 102 << "No"
+                              << "Nobelium"
+                              << "259.0"
+                              << "unknown"
+                              << "unknown";
+    QTest::newRow("meitnerium") << 109 << "Mt"
+                                << "Meitnerium"
+                                << "267.0"
+                                << "unknown"
+                                << "unknown";
 }
 
 void TestCatalogue::entries()

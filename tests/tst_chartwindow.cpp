@@ -58,14 +58,12 @@ void TestChartWindow::click_showsElement_data()
     QTest::newRow("Fe") << 1 << 26 << QStringList{"26", "Fe", "55.847", "Iron", "1535 C", "2750 C"};
     QTest::newRow("Tc mass number") << 1 << 43 << QStringList{"43", "Tc", "(98)", "Technetium", "2172 C", "4877 C"};
     QTest::newRow("Bk celsius") << 1 << 97 << QStringList{"97", "Bk", "(247)", "Berkelium", "unknown", "unknown"};
-    QTest::newRow("Bk fahrenheit") << 2 << 97
-                                   << QStringList{"97", "Bk", "(247)", "Berkelium", "unknown", "unknown"};
+    QTest::newRow("Bk fahrenheit") << 2 << 97 << QStringList{"97", "Bk", "(247)", "Berkelium", "unknown", "unknown"};
     QTest::newRow("Bk kelvin") << 3 << 97 << QStringList{"97", "Bk", "(247)", "Berkelium", "unknown", "unknown"};
     QTest::newRow("He kelvin") << 3 << 2
-                               << QStringList{"2", "He", "4.002602", "Helium", " .800000000000011 K",
-                                              " 4.06599999999997 K"};
-    QTest::newRow("H fahrenheit") << 2 << 1
-                                  << QStringList{"1", "H", "1.0079", "Hydrogen", "-434.452 F", "-423.166 F"};
+                               << QStringList{
+                                      "2", "He", "4.002602", "Helium", " .800000000000011 K", " 4.06599999999997 K"};
+    QTest::newRow("H fahrenheit") << 2 << 1 << QStringList{"1", "H", "1.0079", "Hydrogen", "-434.452 F", "-423.166 F"};
     QTest::newRow("La with its mark") << 1 << 57
                                       << QStringList{"57", "La*", "138.9055", "Lanthanum", "920 C", "3454 C"};
 }
@@ -178,8 +176,8 @@ void TestChartWindow::arrowKeys_moveThroughChart()
     f.chart->show();
     QVERIFY(QTest::qWaitForWindowActive(f.chart.get()));
     f.chart->button(start)->setFocus();
-    const QMap<QChar, Qt::Key> map = {{'l', Qt::Key_Left}, {'r', Qt::Key_Right}, {'u', Qt::Key_Up},
-                                      {'d', Qt::Key_Down}, {'e', Qt::Key_Return}};
+    const QMap<QChar, Qt::Key> map = {
+        {'l', Qt::Key_Left}, {'r', Qt::Key_Right}, {'u', Qt::Key_Up}, {'d', Qt::Key_Down}, {'e', Qt::Key_Return}};
     for (QChar k : keys)
         QTest::keyClick(QApplication::focusWidget(), map.value(k));
     int focused = 0;
@@ -208,7 +206,8 @@ void TestChartWindow::accessibility_readsElementsAndPanel()
     QTRY_COMPARE(f.chart->curelement(), 26);
     QStringList spoken;
     for (const char *name : {"lbl3", "lbl4", "lbl2", "lbl1", "lblmelt", "lblboil"})
-        spoken.append(QAccessible::queryAccessibleInterface(f.chart->findChild<QLabel *>(name))->text(QAccessible::Name));
+        spoken.append(
+            QAccessible::queryAccessibleInterface(f.chart->findChild<QLabel *>(name))->text(QAccessible::Name));
     QCOMPARE(spoken, (QStringList{"Atomic number 26", "Symbol Fe", "Atomic weight 55.847", "Name Iron",
                                   "Melts at 1535 C", "Boils at 2750 C"}));
 }
@@ -219,10 +218,9 @@ void TestChartWindow::menus_data()
     QTest::addColumn<QStringList>("items");
     QTest::newRow("file") << "mnufile" << QStringList{"mnuprint=&Print me a table", "mnuexit=E&xit"};
     QTest::newRow("tools") << "mnutools" << QStringList{"mnuinfo=&Sort", "mnuoptions=&Options"};
-    QTest::newRow("sort") << "mnuinfo"
-                          << QStringList{"mnuname=By &Name",      "mnuweight=By Atomic &Weight",
-                                         "mnuabbrev=By &Abbreviation", "mnupro=By Number &Protons",
-                                         "mnumelt=By &Melting Point",  "mnuboil=By &Boiling Point"};
+    QTest::newRow("sort") << "mnuinfo" << QStringList{"mnuname=By &Name",           "mnuweight=By Atomic &Weight",
+                                                      "mnuabbrev=By &Abbreviation", "mnupro=By Number &Protons",
+                                                      "mnumelt=By &Melting Point",  "mnuboil=By &Boiling Point"};
 }
 
 void TestChartWindow::menus()

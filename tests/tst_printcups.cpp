@@ -116,11 +116,11 @@ void TestPrintCups::initTestCase()
     m_queueconf = QString("/etc/cups/cups-pdf-%1.conf").arg(m_queue);
     // Ghostscript is told not to turn pages by the direction of their text: the chart's text runs sideways
     // on a portrait page, and paper is not turned.
-    QVERIFY(write(m_queueconf,
-                  QString("Out %1/out\nAnonDirName %1/out\nSpool %1/cpspool\nLog %1/log\nLabel 0\nGrp root\n"
-                          "GSCall %s -q -dCompatibilityLevel=%s -dNOPAUSE -dBATCH -dSAFER -sDEVICE=pdfwrite "
-                          "-sOutputFile=\"%s\" -dAutoRotatePages=/None -c -f %s\n")
-                      .arg(d)));
+    QVERIFY(
+        write(m_queueconf, QString("Out %1/out\nAnonDirName %1/out\nSpool %1/cpspool\nLog %1/log\nLabel 0\nGrp root\n"
+                                   "GSCall %s -q -dCompatibilityLevel=%s -dNOPAUSE -dBATCH -dSAFER -sDEVICE=pdfwrite "
+                                   "-sOutputFile=\"%s\" -dAutoRotatePages=/None -c -f %s\n")
+                               .arg(d)));
 
     m_cupsd.setProcessChannelMode(QProcess::ForwardedChannels);
     m_cupsd.start(cupsd, {"-f", "-c", d + "/cupsd.conf", "-s", d + "/cups-files.conf"});
@@ -131,7 +131,10 @@ void TestPrintCups::initTestCase()
     qunsetenv("PRINTER");
     qunsetenv("LPDEST");
     int code = 0;
-    const QString added = run("lpadmin", {"-p", m_queue, "-E", "-v", "cups-pdf:/" + m_queue, "-P", ppd, "-o", "pdftops-renderer-default=pdftops"}, &code);
+    const QString added =
+        run("lpadmin",
+            {"-p", m_queue, "-E", "-v", "cups-pdf:/" + m_queue, "-P", ppd, "-o", "pdftops-renderer-default=pdftops"},
+            &code);
     QVERIFY2(code == 0, qPrintable(added));
     QCOMPARE(run("lpadmin", {"-d", m_queue}, &code), QString());
     QCOMPARE(code, 0);
@@ -176,9 +179,8 @@ void TestPrintCups::printMenu_printsChartOnOnePage()
 
     // The job is done when the queue is empty again and the printer has written its file.
     const QDir out(m_dir.filePath("out"));
-    QTRY_VERIFY_WITH_TIMEOUT(!out.entryList({"*.pdf"}, QDir::Files).isEmpty() &&
-                                 run("lpstat", {"-o", m_queue}).trimmed().isEmpty(),
-                             90000);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        !out.entryList({"*.pdf"}, QDir::Files).isEmpty() && run("lpstat", {"-o", m_queue}).trimmed().isEmpty(), 90000);
     const QStringList pdfs = out.entryList({"*.pdf"}, QDir::Files);
     QCOMPARE(pdfs.size(), 1);
     const QString pdf = out.filePath(pdfs.first());

@@ -1,7 +1,7 @@
+#include "catalogue.h"
 #include "chartwindow.h"
 #include "module1.h"
 #include "options.h"
-#include "catalogue.h"
 #include "printpage.h"
 #include "setup.h"
 

@@ -36,9 +36,9 @@ void TestRandomUse::check(ChartFixture &f, int step)
     QVERIFY2(f.redbuttons() == QList<int>{n}, qPrintable(where));
     const int scale = f.options.tempscale();
     QVERIFY2(scale >= 1 && scale <= 3, qPrintable(where));
-    QVERIFY2(f.panel() == (QStringList{QString::number(n), element(n).symbol, weighttext(element(n).weight),
-                                       element(n).name, temptext(f.module.meltpoint(n), scale),
-                                       temptext(f.module.boilpoint(n), scale)}),
+    QVERIFY2(f.panel() ==
+                 (QStringList{QString::number(n), element(n).symbol, weighttext(element(n).weight), element(n).name,
+                              temptext(f.module.meltpoint(n), scale), temptext(f.module.boilpoint(n), scale)}),
              qPrintable(where));
     QVERIFY2(!f.chart->rankingWindow() && !f.chart->optionsWindow(), qPrintable(where));
 }
@@ -57,8 +57,8 @@ void TestRandomUse::randomUse_keepsPanelOnSelection()
     QVERIFY(QTest::qWaitForWindowActive(f.chart.get()));
     const char *sorts[] = {"mnuname", "mnuweight", "mnuabbrev", "mnupro", "mnumelt", "mnuboil"};
     const char *headers[] = {"cmdrank", "cmdnum", "cmdabbrev", "cmdname", "cmdweight", "cmdmelt", "cmdboil"};
-    const Qt::Key keys[] = {Qt::Key_Tab, Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down, Qt::Key_Space,
-                            Qt::Key_Return, Qt::Key_Backtab, Qt::Key_A};
+    const Qt::Key keys[] = {Qt::Key_Tab,   Qt::Key_Left,   Qt::Key_Right,   Qt::Key_Up, Qt::Key_Down,
+                            Qt::Key_Space, Qt::Key_Return, Qt::Key_Backtab, Qt::Key_A};
     const int steps = 3000;
     int rankings = 0;
     int optionruns = 0;
@@ -122,8 +122,8 @@ void TestRandomUse::randomUse_keepsPanelOnSelection()
     QVERIFY(asked > 0);
     QVERIFY(rankings > 0 && optionruns > 0);
     QCOMPARE(f.optionsfile(), QByteArray()); // No never saves
-    qInfo("%d steps from seed %u: %d rankings, %d option windows, %d quit questions", steps, seed, rankings,
-          optionruns, asked);
+    qInfo("%d steps from seed %u: %d rankings, %d option windows, %d quit questions", steps, seed, rankings, optionruns,
+          asked);
 }
 
 QTEST_MAIN(TestRandomUse)

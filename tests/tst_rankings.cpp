@@ -61,12 +61,9 @@ void TestRankings::firstAndLast_data()
     QTest::addColumn<QList<int>>("last");
     QTest::newRow("number") << &Module1::sortnum << QList<int>{1, 2, 3, 4, 5} << QList<int>{105, 106, 107, 108, 109};
     QTest::newRow("name") << &Module1::sortname << QList<int>{89, 13, 95, 51, 18} << QList<int>{54, 70, 39, 30, 40};
-    QTest::newRow("symbol") << &Module1::sortabbrev << QList<int>{89, 47, 13, 95, 18}
-                            << QList<int>{54, 39, 70, 30, 40};
-    QTest::newRow("weight") << &Module1::sortweight << QList<int>{1, 2, 3, 4, 5}
-                            << QList<int>{105, 107, 106, 108, 109};
-    QTest::newRow("melting") << &Module1::sortmelt << QList<int>{2, 1, 10, 9, 8}
-                             << QList<int>{42, 73, 76, 75, 74, 6};
+    QTest::newRow("symbol") << &Module1::sortabbrev << QList<int>{89, 47, 13, 95, 18} << QList<int>{54, 39, 70, 30, 40};
+    QTest::newRow("weight") << &Module1::sortweight << QList<int>{1, 2, 3, 4, 5} << QList<int>{105, 107, 106, 108, 109};
+    QTest::newRow("melting") << &Module1::sortmelt << QList<int>{2, 1, 10, 9, 8} << QList<int>{42, 73, 76, 75, 74, 6};
     QTest::newRow("boiling") << &Module1::sortboil << QList<int>{2, 1, 10, 7, 9}
                              << QList<int>{90, 6, 43, 76, 73, 75, 74};
 }

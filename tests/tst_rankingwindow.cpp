@@ -103,8 +103,7 @@ void TestRankingWindow::weight_firstAndLastRows()
     RankingWindow *info = open(f, "mnuweight");
     QVERIFY(info);
     QCOMPARE(row(info->grid(), 1), (QStringList{" 1", " 1", "H", "Hydrogen", "1.0079", "-259.14 C", "-252.87 C"}));
-    QCOMPARE(row(info->grid(), 109),
-             (QStringList{" 109", " 109", "Mt", "Meitnerium", "(267)", "unknown", "unknown"}));
+    QCOMPARE(row(info->grid(), 109), (QStringList{" 109", " 109", "Mt", "Meitnerium", "(267)", "unknown", "unknown"}));
 }
 
 void TestRankingWindow::melting_unknownsAtRanks14To27()
@@ -200,8 +199,8 @@ void TestRankingWindow::headerButtons_lineUpWithColumns()
     QVERIFY(info);
     QTableWidget *grid = info->grid();
     const char *buttons[] = {"cmdrank", "cmdnum", "cmdabbrev", "cmdname", "cmdweight", "cmdmelt", "cmdboil"};
-    const char *captions[] = {"Rank", "Number", "Abbrev.", "Name of Element", "Atomic Weight", "Melting Pt.",
-                              "Boiling Pt."};
+    const char *captions[] = {"Rank",          "Number",      "Abbrev.",    "Name of Element",
+                              "Atomic Weight", "Melting Pt.", "Boiling Pt."};
     for (int c = 0; c < 7; ++c) {
         auto *b = info->findChild<QPushButton *>(buttons[c]);
         QCOMPARE(b->text(), QString(captions[c]));

@@ -101,11 +101,16 @@ void TestValueText::weighttext_showsMassNumbersInParentheses_data()
 {
     QTest::addColumn<QString>("weight");
     QTest::addColumn<QString>("text");
-    QTest::newRow("meitnerium") << "267.0" << "(267)";
-    QTest::newRow("technetium") << "98.0" << "(98)";
-    QTest::newRow("hydrogen") << "1.0079" << "1.0079";
-    QTest::newRow("trailing zero, not a mass number") << "162.50" << "162.50";
-    QTest::newRow("lead") << "207.2" << "207.2";
+    QTest::newRow("meitnerium") << "267.0"
+                                << "(267)";
+    QTest::newRow("technetium") << "98.0"
+                                << "(98)";
+    QTest::newRow("hydrogen") << "1.0079"
+                              << "1.0079";
+    QTest::newRow("trailing zero, not a mass number") << "162.50"
+                                                      << "162.50";
+    QTest::newRow("lead") << "207.2"
+                          << "207.2";
 }
 
 void TestValueText::weighttext_showsMassNumbersInParentheses()

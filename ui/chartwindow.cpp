@@ -5,16 +5,16 @@
 #include "colourbutton.h"
 #include "geometry.h"
 #include "module1.h"
-#include "optionswindow.h"
 #include "options.h"
+#include "optionswindow.h"
 #include "printpage.h"
 #include "rankingwindow.h"
 #include "setup.h"
 #include "valuetext.h"
 
 #include <QButtonGroup>
-#include <QGuiApplication>
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
@@ -114,9 +114,10 @@ QWidget *ChartWindow::buildclient()
         cmd->setToolTip(QString::fromLatin1(e.name));
         cmd->setProperty("tag", QString::fromLatin1(e.weight));
         cmd->setAccessibleName(QString::fromLatin1(e.name));
-        cmd->setAccessibleDescription(QStringLiteral("Atomic number %1, atomic weight %2, symbol %3")
-                                          .arg(n)
-                                          .arg(weighttext(QString::fromLatin1(e.weight)), QString::fromLatin1(e.symbol)));
+        cmd->setAccessibleDescription(
+            QStringLiteral("Atomic number %1, atomic weight %2, symbol %3")
+                .arg(n)
+                .arg(weighttext(QString::fromLatin1(e.weight)), QString::fromLatin1(e.symbol)));
         cmd->installEventFilter(this);
         m_cmd1->addButton(cmd, n);
         if (previous)

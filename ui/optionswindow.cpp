@@ -35,8 +35,7 @@ OptionsWindow::OptionsWindow(Options &options, QWidget *parent) : QDialog(parent
     // Kelvin stands between the other two on screen and comes first in the tab order.
     QRadioButton *celsius = option(Options::Celsius, QStringLiteral("Celsius"), twrect(720, 840, 2295, 255));
     QRadioButton *kelvin = option(Options::Kelvin, QStringLiteral("Kelvin"), twrect(720, 1320, 2055, 255));
-    QRadioButton *fahrenheit =
-        option(Options::Fahrenheit, QStringLiteral("Fahrenheit"), twrect(720, 1800, 2535, 255));
+    QRadioButton *fahrenheit = option(Options::Fahrenheit, QStringLiteral("Fahrenheit"), twrect(720, 1800, 2535, 255));
 
     auto *cmdenter = new QPushButton(QStringLiteral("&Enter"), this);
     cmdenter->setObjectName(QStringLiteral("cmdenter"));

@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr int pagewidth = 11520; // twips: 8 inches
+constexpr int pagewidth = 11520;  // twips: 8 inches
 constexpr int pageheight = 15360; // twips: 10 2/3 inches
 
 // The chart as drawn before it is turned: landscape, 1026 wide and 753 high.

@@ -12,10 +12,10 @@ class SplashWindow;
 
 // What a run of the program depends on outside itself; tests replace any of it.
 struct ProgramSetup {
-    QString programdir;                    // holds options.txt
-    QString userdir;                       // per-user fallback for options.txt; empty: the usual place
-    QString lockpath;                      // held while a copy runs
-    int splashms = 1500;                   // how long the splash shows
+    QString programdir;                     // holds options.txt
+    QString userdir;                        // per-user fallback for options.txt; empty: the usual place
+    QString lockpath;                       // held while a copy runs
+    int splashms = 1500;                    // how long the splash shows
     ChartWindow::QuitQuestion quitquestion; // empty: ask the user
 
     // The installed program's setup: its own directory and a lock per user.

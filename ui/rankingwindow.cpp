@@ -21,8 +21,8 @@ constexpr int cols = 7;
 // Columns 5 and 6 keep the grid's default width; the header buttons assume it for column 5.
 constexpr int defaultcolwidth = 960;
 constexpr int colwidths[cols] = {700, 700, 700, 1400, 1200, defaultcolwidth, defaultcolwidth};
-const char *const headers[cols] = {"Rank", "Number", "Abbrev.", "Name of Element", "Atomic Weight", "Melting Pt.",
-                                   "Boiling Pt."};
+const char *const headers[cols] = {"Rank",          "Number",      "Abbrev.",    "Name of Element",
+                                   "Atomic Weight", "Melting Pt.", "Boiling Pt."};
 
 } // namespace
 
