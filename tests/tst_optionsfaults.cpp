@@ -1,4 +1,5 @@
 #include "options.h"
+#include "testfiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -8,23 +9,6 @@
 #include <grp.h>
 #include <sys/resource.h>
 #include <unistd.h>
-
-namespace {
-
-QByteArray contents(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
-}
-
-void write(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    QCOMPARE(f.write(bytes), bytes.size());
-}
-
-} // namespace
 
 // Faults of the file system around the options file: each gives a silent fallback, never a crash, and a
 // saved setting is never lost. Run as an ordinary user, since permissions do not stop root.

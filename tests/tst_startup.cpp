@@ -2,6 +2,7 @@
 #include "program.h"
 #include "setup.h"
 #include "splashwindow.h"
+#include "testfiles.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -13,16 +14,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
-
-namespace {
-
-QByteArray contents(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
-
-} // namespace
 
 // Start-up: one copy only, the splash, then the chart window in the saved scale; and the end of a run.
 class TestStartup : public QObject {
