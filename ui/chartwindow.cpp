@@ -14,7 +14,6 @@
 
 #include <QButtonGroup>
 #include <QCloseEvent>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
@@ -57,7 +56,9 @@ void setfittedtext(QLabel *label, const QString &text, int margin = 0)
     const int needed = QFontMetrics(font).horizontalAdvance(text);
     if (needed > room && needed > 0)
         font.setStretch(std::max(40, 100 * room / needed));
-    label->setFont(font);
+    // Most texts fit: the font then stays as it is and a click costs no font change.
+    if (font.stretch() != label->font().stretch())
+        label->setFont(font);
     label->setText(text);
 }
 
@@ -71,8 +72,6 @@ ChartWindow::ChartWindow(Module1 &module, Options &options, QWidget *parent)
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setFont(uifont(8.25));
-    // The chart's globe is the program's icon: dialogs and message boxes take it from here on.
-    QGuiApplication::setWindowIcon(globeicon());
     setWindowIcon(globeicon());
 
     setCentralWidget(buildclient());
@@ -221,6 +220,10 @@ bool ChartWindow::eventFilter(QObject *watched, QEvent *event)
     const int n = m_cmd1->id(qobject_cast<QAbstractButton *>(watched));
     if (n < 1 || (key->modifiers() & ~Qt::KeypadModifier))
         return QMainWindow::eventFilter(watched, event);
+    if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+        button(n)->click();
+        return true;
+    }
     int dx = 0;
     int dy = 0;
     switch (key->key()) {
@@ -236,10 +239,6 @@ bool ChartWindow::eventFilter(QObject *watched, QEvent *event)
     case Qt::Key_Down:
         dy = 1;
         break;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        button(n)->click();
-        return true;
     default:
         return QMainWindow::eventFilter(watched, event);
     }

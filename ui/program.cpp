@@ -1,9 +1,10 @@
 #include "program.h"
 
+#include "setup.h"
 #include "splashwindow.h"
 
-#include <QCoreApplication>
 #include <QDir>
+#include <QGuiApplication>
 #include <unistd.h>
 
 ProgramSetup ProgramSetup::standard()
@@ -38,6 +39,9 @@ bool Program::start()
 
 void Program::showchart()
 {
+    // The globe becomes the program's icon with its main window, so dialogs and message boxes carry it; it is
+    // not loaded before the splash shows.
+    QGuiApplication::setWindowIcon(globeicon());
     m_chart = std::make_unique<ChartWindow>(m_module, m_options);
     if (m_setup.quitquestion)
         m_chart->setQuitQuestion(m_setup.quitquestion);
