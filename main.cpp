@@ -6,7 +6,7 @@
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    setupapplication();
+    setupApplication();
     Program program(ProgramSetup::standard());
     if (!program.start())
         return 0; // another copy is running

@@ -105,7 +105,7 @@ double median(QList<double> v)
     return v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
 }
 
-int floorchild(int argc, char **argv)
+int floorChild(int argc, char **argv)
 {
     QApplication app(argc, argv);
     QWidget window;
@@ -123,14 +123,14 @@ int floorchild(int argc, char **argv)
     return 0;
 }
 
-int programchild(int argc, char **argv)
+int programChild(int argc, char **argv)
 {
     QApplication app(argc, argv);
-    setupapplication();
+    setupApplication();
     QTemporaryDir dir;
     ProgramSetup setup;
-    setup.programdir = dir.path();
-    setup.lockpath = dir.filePath("bench.lock");
+    setup.programDir = dir.path();
+    setup.lockPath = dir.filePath("bench.lock");
     Program program(setup);
     PaintWatch splashwatch(&app);
     PaintWatch chartwatch(&app);
@@ -188,7 +188,7 @@ int programchild(int argc, char **argv)
 }
 
 // One fresh child process; its reported values, with start-up times counted from just before its start.
-QMap<QString, double> runchild(const QString &kind)
+QMap<QString, double> runChild(const QString &kind)
 {
     QProcess child;
     child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
@@ -212,15 +212,15 @@ QMap<QString, double> runchild(const QString &kind)
 int main(int argc, char **argv)
 {
     if (argc == 3 && QByteArray(argv[1]) == "--child")
-        return QByteArray(argv[2]) == "floor" ? floorchild(argc, argv) : programchild(argc, argv);
+        return QByteArray(argv[2]) == "floor" ? floorChild(argc, argv) : programChild(argc, argv);
 
     QCoreApplication app(argc, argv);
     const int runs = argc > 1 ? std::max(1, QByteArray(argv[1]).toInt()) : 10;
     QMap<QString, QList<double>> floor, program;
     for (int i = 0; i < runs; ++i) {
-        for (auto [k, v] : runchild("floor").asKeyValueRange())
+        for (auto [k, v] : runChild("floor").asKeyValueRange())
             floor[k].append(v);
-        const QMap<QString, double> p = runchild("program");
+        const QMap<QString, double> p = runChild("program");
         for (auto [k, v] : p.asKeyValueRange())
             program[k].append(v);
         if (p.contains("chart") && p.contains("splash"))

@@ -5,7 +5,7 @@
 
 namespace {
 
-const std::array<ElementEntry, elementcount> catalogue = {{
+const std::array<ElementEntry, elementCount> catalogue = {{
     {1, "H", "Hydrogen", "1.0079", "-259.14", "-252.87", 1, 1},
     {2, "He", "Helium", "4.002602", "-272.2", "-268.934", 1, 18},
     {3, "Li", "Lithium", "6.941", "180.54", "1347", 2, 1},
@@ -121,36 +121,14 @@ const std::array<ElementEntry, elementcount> catalogue = {{
 
 const ElementEntry &element(int n)
 {
-    Q_ASSERT(n >= 1 && n <= elementcount);
+    Q_ASSERT(n >= 1 && n <= elementCount);
     return catalogue[static_cast<std::size_t>(n - 1)];
 }
 
-QPoint chartposition(int n)
+QPoint chartPosition(int n)
 {
     const ElementEntry &e = element(n);
     if (e.row <= 7)
         return {600 + 360 * (e.column - 1), 840 + 360 * (e.row - 1)};
     return {1200 + 360 * (e.column - 1), e.row == 8 ? 3600 : 3960};
-}
-
-int chartneighbour(int n, int dx, int dy)
-{
-    constexpr int pitch = 360; // twips from one chart column to the next
-    const QPoint from = chartposition(n);
-    int best = n;
-    int bestmain = 0;  // distance in the direction of travel
-    int bestcross = 0; // distance across it
-    for (int m = 1; m <= elementcount; ++m) {
-        const QPoint to = chartposition(m);
-        const int along = dx != 0 ? (to.x() - from.x()) * dx : (to.y() - from.y()) * dy;
-        const int across = dx != 0 ? std::abs(to.y() - from.y()) : std::abs(to.x() - from.x());
-        if (along <= 0 || (dx != 0 && across != 0) || (dy != 0 && across >= pitch))
-            continue;
-        if (best == n || along < bestmain || (along == bestmain && across < bestcross)) {
-            best = m;
-            bestmain = along;
-            bestcross = across;
-        }
-    }
-    return best;
 }

@@ -15,16 +15,10 @@ struct ElementEntry {
     int column;         // group in rows 1 to 7, place in the series in rows 8 and 9
 };
 
-constexpr int elementcount = 109;
+constexpr int elementCount = 109;
 
 // The catalogue entry of element n, 1 to 109.
 const ElementEntry &element(int n);
 
 // Top left corner of element n's button on the chart, in twips.
-QPoint chartposition(int n);
-
-// The element beside n on the chart in a direction: dx -1 left, 1 right, or dy -1 up, 1 down; n itself when
-// there is none. Left and right stay in n's row and step over gaps. Up and down go to the nearest row in that
-// direction holding an element that overlaps n's column on the chart, the nearest of those; so they lead
-// from the main body into the two series rows and back.
-int chartneighbour(int n, int dx, int dy);
+QPoint chartPosition(int n);

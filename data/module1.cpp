@@ -3,27 +3,28 @@
 #include "catalogue.h"
 #include "valuetext.h"
 
+#include <QStringList>
+#include <algorithm>
 #include <utility>
 
 namespace {
 
-using Texts = std::array<QString, 110>;
+using Texts = QList<QString>;
 
 // Ascending by textvalue() of keys, exchanging only on a strictly smaller key so that equal keys keep
 // their atomic-number order; companion, when given, follows every exchange. Keys are read afresh at each
 // comparison. A pass without an exchange ends the sort.
-void bubblesort(Texts &keys, Texts *companion)
+void bubbleSort(Texts &keys, Texts *companion)
 {
-    int i = elementcount;
+    int i = elementCount;
     bool swapped = true;
     while (i >= 2 && swapped) {
         swapped = false;
         for (int j = 1; j <= i - 1; ++j) {
-            const auto a = static_cast<std::size_t>(j);
-            if (textvalue(keys[a + 1]) < textvalue(keys[a])) {
-                std::swap(keys[a], keys[a + 1]);
+            if (textvalue(keys[j + 1]) < textvalue(keys[j])) {
+                keys.swapItemsAt(j, j + 1);
                 if (companion)
-                    std::swap((*companion)[a], (*companion)[a + 1]);
+                    companion->swapItemsAt(j, j + 1);
                 swapped = true;
             }
         }
@@ -36,64 +37,65 @@ QString filler(int n) { return n < 10 ? QStringLiteral("00") : n < 100 ? QString
 
 QString digits(int n) { return QString::number(n); }
 
-const char *namefield(int n) { return element(n).name; }
-const char *symbolfield(int n) { return element(n).symbol; }
-
 } // namespace
 
 void Module1::loadtemps()
 {
     for (int n = 1; n <= 96; ++n) {
-        m_meltpoint[static_cast<std::size_t>(n)] = QString::fromLatin1(element(n).melt);
-        m_boilpoint[static_cast<std::size_t>(n)] = QString::fromLatin1(element(n).boil);
+        m_meltpoint[n] = QString::fromLatin1(element(n).melt);
+        m_boilpoint[n] = QString::fromLatin1(element(n).boil);
     }
     // Nothing is known of the elements past curium.
-    for (int n = 97; n <= elementcount; ++n) {
-        m_meltpoint[static_cast<std::size_t>(n)] = QStringLiteral("unknown");
-        m_boilpoint[static_cast<std::size_t>(n)] = QStringLiteral("unknown");
+    for (int n = 97; n <= elementCount; ++n) {
+        m_meltpoint[n] = QStringLiteral("unknown");
+        m_boilpoint[n] = QStringLiteral("unknown");
     }
 }
 
 void Module1::sortnum()
 {
-    for (int k = 1; k <= elementcount; ++k)
-        m_ranking[static_cast<std::size_t>(k)] = digits(k);
+    for (int k = 1; k <= elementCount; ++k)
+        m_ranking[k] = digits(k);
 }
 
-void Module1::sorttexts(const char *(*field)(int n))
+void Module1::sortTexts(const char *ElementEntry::*field)
 {
-    m_lst.clear();
-    for (int n = 1; n <= elementcount; ++n)
-        m_lst.add(QString::fromLatin1(field(n)) + filler(n) + numbertext(n));
-    for (int k = 1; k <= elementcount; ++k)
-        m_ranking[static_cast<std::size_t>(k)] = m_lst.at(k - 1);
+    // The sorted-list order: alphabetical with case ignored, compared character by character, so that a blank
+    // sorts before "*", "*" before the digits and the digits before the letters, whatever the user's locale.
+    QStringList sorted;
+    for (int n = 1; n <= elementCount; ++n)
+        sorted.append(QString::fromLatin1(element(n).*field) + filler(n) + numbertext(n));
+    std::stable_sort(sorted.begin(), sorted.end(), [](const QString &a, const QString &b) {
+        return QString::compare(a, b, Qt::CaseInsensitive) < 0;
+    });
+    for (int k = 1; k <= elementCount; ++k)
+        m_ranking[k] = sorted.at(k - 1);
 }
 
-void Module1::sortname() { sorttexts(&namefield); }
+void Module1::sortname() { sortTexts(&ElementEntry::name); }
 
-void Module1::sortabbrev() { sorttexts(&symbolfield); }
+void Module1::sortabbrev() { sortTexts(&ElementEntry::symbol); }
 
 void Module1::sortweight()
 {
     // The three digits extend the weight's fraction, so equal weights rank by element number.
-    for (int n = 1; n <= elementcount; ++n) {
+    for (int n = 1; n <= elementCount; ++n) {
         const QString number = numbertext(n);
-        m_ranking[static_cast<std::size_t>(n)] =
-            QString::fromLatin1(element(n).weight) + filler(n) + number.right(number.size() - 1);
+        m_ranking[n] = QString::fromLatin1(element(n).weight) + filler(n) + number.right(number.size() - 1);
     }
-    bubblesort(m_ranking, nullptr);
+    bubbleSort(m_ranking, nullptr);
 }
 
-void Module1::sorttemps(const Texts &temps)
+void Module1::sortTemps(const Texts &temps)
 {
     Texts values = temps;
-    for (int n = 1; n <= elementcount; ++n)
-        m_ranking[static_cast<std::size_t>(n)] = digits(n);
-    bubblesort(values, &m_ranking);
+    for (int n = 1; n <= elementCount; ++n)
+        m_ranking[n] = digits(n);
+    bubbleSort(values, &m_ranking);
 }
 
-void Module1::sortmelt() { sorttemps(m_meltpoint); }
+void Module1::sortmelt() { sortTemps(m_meltpoint); }
 
-void Module1::sortboil() { sorttemps(m_boilpoint); }
+void Module1::sortboil() { sortTemps(m_boilpoint); }
 
 int rankelement(const QString &entry) { return static_cast<int>(textvalue(entry.right(3))); }

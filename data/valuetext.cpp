@@ -10,7 +10,7 @@ namespace {
 bool isdigit(char c) { return c >= '0' && c <= '9'; }
 
 // The longest prefix of s that forms a number: sign, digits with at most one point, optional exponent.
-std::string numberprefix(const std::string &s)
+std::string numberPrefix(const std::string &s)
 {
     std::size_t i = 0;
     if (i < s.size() && (s[i] == '+' || s[i] == '-'))
@@ -54,7 +54,7 @@ double textvalue(const QString &text)
         // Anything outside ASCII ends a number anyway; keep it as a stop character.
         s.push_back(c.unicode() < 128 ? static_cast<char>(c.unicode()) : '\x7f');
     }
-    std::string prefix = numberprefix(s);
+    std::string prefix = numberPrefix(s);
     if (prefix.empty())
         return 0.0;
     const bool negative = prefix[0] == '-';
@@ -110,11 +110,11 @@ QString numbertext(double value)
     } else if (exponent < 0) {
         out = "." + std::string(static_cast<std::size_t>(-exponent - 1), '0') + digits;
     } else {
-        const auto intdigits = static_cast<std::size_t>(exponent + 1);
-        if (digits.size() <= intdigits)
-            out = digits + std::string(intdigits - digits.size(), '0');
+        const auto intDigits = static_cast<std::size_t>(exponent + 1);
+        if (digits.size() <= intDigits)
+            out = digits + std::string(intDigits - digits.size(), '0');
         else
-            out = digits.substr(0, intdigits) + "." + digits.substr(intdigits);
+            out = digits.substr(0, intDigits) + "." + digits.substr(intDigits);
     }
     // A negative value that rounds to zero is still zero: it gets the blank, not a sign.
     if (negative && out != "0")

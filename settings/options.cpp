@@ -1,5 +1,6 @@
 #include "options.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -11,74 +12,83 @@ namespace {
 const QString filename = QStringLiteral("options.txt");
 
 // The file is never longer than a line; a larger one is read no further than this.
-constexpr qint64 readlimit = 4096;
+constexpr qint64 readLimit = 4096;
 
 // Opening for appending creates a missing file and leaves an existing one as it is.
-bool touch(const QString &path)
+void touch(const QString &path)
 {
     QFile file(path);
-    const bool ok = file.open(QIODevice::Append);
-    file.close();
-    return ok;
+    if (file.open(QIODevice::Append))
+        file.close();
 }
 
 } // namespace
 
-Options::Options(QString programdir, QString userdir)
-    : m_programdir(std::move(programdir)), m_userdir(std::move(userdir))
+Options::Options(QString programDir, QString userDir)
+    : m_programDir(std::move(programDir)), m_userDir(std::move(userDir))
 {
-    if (m_userdir.isEmpty())
-        m_userdir = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
+    if (m_userDir.isEmpty())
+        m_userDir = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
 }
 
-QString Options::choosefile() const
+QString Options::programFile() const { return QDir(m_programDir).filePath(filename); }
+
+QString Options::userFile() const { return QDir(m_userDir).filePath(filename); }
+
+bool Options::programFileUsable() const
 {
-    // The file is replaced as a whole when saved, which takes a directory that can be written.
-    const QString programfile = QDir(m_programdir).filePath(filename);
-    if (QFileInfo(m_programdir).isWritable() && touch(programfile))
-        return programfile;
-    QDir().mkpath(m_userdir);
-    const QString userfile = QDir(m_userdir).filePath(filename);
-    touch(userfile);
-    return userfile;
+    // The file is replaced as a whole when saved, which takes a directory that can be written; a file that
+    // cannot be both read and written is left as it is.
+    const QFileInfo file(programFile());
+    return file.isFile() && file.isReadable() && file.isWritable() && QFileInfo(m_programDir).isWritable();
 }
 
 void Options::readoptions()
 {
-    m_filepath = choosefile();
-    QFile file(m_filepath);
+    touch(programFile());
+    m_filePath = programFileUsable() ? programFile() : userFile();
+    // Until the user has a file of their own, the scale comes from the program's file.
+    const QString from = QFileInfo::exists(m_filePath) ? m_filePath : programFile();
+    QFile file(from);
     if (!file.open(QIODevice::ReadOnly))
         return; // the scale stays as it was
-    m_tempscale = parsescale(file.read(readlimit));
+    m_tempscale = parseScale(file.read(readLimit));
+}
+
+bool Options::write(const QString &path)
+{
+    const QByteArray line = QByteArray::number(m_tempscale) + "\r\n";
+    if (path == userFile() && !QDir().mkpath(m_userDir)) {
+        m_saveError += QCoreApplication::translate("Options", "%1: its folder cannot be created").arg(path) + '\n';
+        return false;
+    }
+    // QSaveFile keeps the old file's permissions. A short write (a full disk) must not be committed: flush()
+    // says whether everything reached the file.
+    QSaveFile file(path);
+    if (file.open(QIODevice::WriteOnly) && file.write(line) == line.size() && file.flush() && file.commit())
+        return true;
+    m_saveError += path + QStringLiteral(": ") + file.errorString() + '\n';
+    return false;
 }
 
 bool Options::saveoptions()
 {
-    if (m_filepath.isEmpty())
-        m_filepath = choosefile();
-    const QByteArray line = QByteArray::number(m_tempscale) + "\r\n";
-    auto write = [&line](const QString &path) {
-        QSaveFile file(path);
-        // A short write (a full disk) must not be committed: flush() says whether everything reached the file.
-        if (!file.open(QIODevice::WriteOnly) || file.write(line) != line.size() || !file.flush() || !file.commit())
-            return false;
-        // The replacement keeps the old file's rights; it must stay readable for the next start.
-        const QFileDevice::Permissions rights = QFile::permissions(path);
-        if (!(rights & QFileDevice::ReadOwner))
-            QFile::setPermissions(path, rights | QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-        return true;
-    };
-    if (write(m_filepath))
+    m_saveError.clear();
+    if (m_filePath.isEmpty())
+        m_filePath = programFileUsable() ? programFile() : userFile();
+    if (write(m_filePath))
         return true;
     // The program's directory may have become read-only since start-up: keep the setting per user.
-    const QString userfile = QDir(m_userdir).filePath(filename);
-    if (m_filepath == userfile || !QDir().mkpath(m_userdir) || !write(userfile))
+    if (m_filePath == userFile() || !write(userFile())) {
+        m_saveError = m_saveError.trimmed();
         return false;
-    m_filepath = userfile;
+    }
+    m_filePath = userFile();
+    m_saveError.clear();
     return true;
 }
 
-int parsescale(const QByteArray &content)
+int parseScale(const QByteArray &content)
 {
     // Delimited reading: blanks and line breaks before the item are skipped; it ends at a comma or the line's end.
     qsizetype i = 0;

@@ -3,34 +3,43 @@
 #include <QString>
 
 // The user's temperature scale and the one-line options file that keeps it between runs.
-// The file is "options.txt" in the program's directory; where that directory cannot be written (an
-// installed program), it is "options.txt" in the per-user configuration directory instead.
+// The file is "options.txt" in the program's directory while that file can be read and replaced there; otherwise
+// (an installed program, a read-only file) the scale is saved in "options.txt" in the per-user configuration
+// directory, which starts from the program's file until it exists.
 class Options {
 public:
     enum Scale { Celsius = 1, Fahrenheit = 2, Kelvin = 3 };
 
-    // userdir defaults to the per-user configuration directory.
-    explicit Options(QString programdir, QString userdir = QString());
+    // userDir defaults to the per-user configuration directory.
+    explicit Options(QString programDir, QString userDir = QString());
 
     int tempscale() const { return m_tempscale; }
-    void settempscale(int scale) { m_tempscale = scale; }
+    void setTempscale(int scale) { m_tempscale = scale; }
 
-    // Creates the file when it is missing and reads the first item: 1, 2 or 3; anything else gives Celsius.
+    // Creates the program's file when it is missing and reads the first item: 1, 2 or 3; anything else gives
+    // Celsius.
     void readoptions();
-    // Replaces the file's content with the scale and CR LF, atomically. False when it could not be written.
+    // Replaces the file's content with the scale and CR LF, atomically, keeping the file's permissions. False
+    // when it could be written nowhere; saveError() then says where and why.
     bool saveoptions();
 
-    // The file that readoptions() settled on (empty before it has run).
-    QString filepath() const { return m_filepath; }
+    // The file the scale is saved to (empty before readoptions() has run).
+    QString filePath() const { return m_filePath; }
+    // Why the last saveoptions() failed: one line for each file tried, with its path.
+    QString saveError() const { return m_saveError; }
 
 private:
-    QString choosefile() const;
+    QString programFile() const;
+    QString userFile() const;
+    bool programFileUsable() const;
+    bool write(const QString &path);
 
-    QString m_programdir;
-    QString m_userdir;
-    QString m_filepath;
+    QString m_programDir;
+    QString m_userDir;
+    QString m_filePath;
+    QString m_saveError;
     int m_tempscale = Celsius;
 };
 
 // The first delimited item of an options file's text as a scale: 1, 2 or 3, else Celsius.
-int parsescale(const QByteArray &content);
+int parseScale(const QByteArray &content);

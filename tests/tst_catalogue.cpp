@@ -20,8 +20,6 @@ private slots:
     void sharedTexts();
     void weightsOutOfOrder_areTheSevenPairs();
     void loadtemps_fillsBothPasses();
-    void chartneighbour_followsTheLayout_data();
-    void chartneighbour_followsTheLayout();
 };
 
 void TestCatalogue::entries_data()
@@ -135,18 +133,18 @@ void TestCatalogue::everyChartPlaceUsedOnce()
 {
     QSet<QPoint> places;
     QSet<QString> symbols;
-    for (int n = 1; n <= elementcount; ++n) {
+    for (int n = 1; n <= elementCount; ++n) {
         const ElementEntry &e = element(n);
         QCOMPARE(e.number, n);
         QVERIFY(e.row >= 1 && e.row <= 9);
         QVERIFY(e.column >= 1 && e.column <= (e.row <= 7 ? 18 : 14));
-        places.insert(chartposition(n));
+        places.insert(chartPosition(n));
         symbols.insert(e.symbol);
         QCOMPARE(e.row == 8, n >= 58 && n <= 71);
         QCOMPARE(e.row == 9, n >= 90 && n <= 103);
     }
-    QCOMPARE(places.size(), elementcount);
-    QCOMPARE(symbols.size(), elementcount);
+    QCOMPARE(places.size(), elementCount);
+    QCOMPARE(symbols.size(), elementCount);
 }
 
 void TestCatalogue::chartposition_places_data()
@@ -168,7 +166,7 @@ void TestCatalogue::chartposition_places_data()
 void TestCatalogue::chartposition_places()
 {
     QFETCH(int, n);
-    QTEST(chartposition(n), "place");
+    QTEST(chartPosition(n), "place");
 }
 
 void TestCatalogue::massNumbers_areExactlyTheDotZeroWeights()
@@ -177,7 +175,7 @@ void TestCatalogue::massNumbers_areExactlyTheDotZeroWeights()
     for (int n = 93; n <= 109; ++n)
         expected.insert(n);
     QSet<int> found;
-    for (int n = 1; n <= elementcount; ++n)
+    for (int n = 1; n <= elementCount; ++n)
         if (QString(element(n).weight).endsWith(".0"))
             found.insert(n);
     QCOMPARE(found, expected);
@@ -186,7 +184,7 @@ void TestCatalogue::massNumbers_areExactlyTheDotZeroWeights()
 void TestCatalogue::sharedTexts()
 {
     QMap<QString, QList<int>> weights, melts, boils;
-    for (int n = 1; n <= elementcount; ++n) {
+    for (int n = 1; n <= elementCount; ++n) {
         weights[element(n).weight].append(n);
         if (QString(element(n).melt) != "unknown")
             melts[element(n).melt].append(n);
@@ -210,7 +208,7 @@ void TestCatalogue::sharedTexts()
 void TestCatalogue::weightsOutOfOrder_areTheSevenPairs()
 {
     QList<int> outoforder;
-    for (int n = 1; n < elementcount; ++n)
+    for (int n = 1; n < elementCount; ++n)
         if (textvalue(element(n).weight) > textvalue(element(n + 1).weight))
             outoforder.append(n);
     QCOMPARE(outoforder, (QList<int>{18, 27, 52, 90, 94, 103, 106}));
@@ -220,7 +218,7 @@ void TestCatalogue::loadtemps_fillsBothPasses()
 {
     Module1 module;
     module.loadtemps();
-    for (int n = 1; n <= elementcount; ++n) {
+    for (int n = 1; n <= elementCount; ++n) {
         if (n >= 97) {
             QCOMPARE(module.meltpoint(n), QString("unknown"));
             QCOMPARE(module.boilpoint(n), QString("unknown"));
@@ -234,42 +232,6 @@ void TestCatalogue::loadtemps_fillsBothPasses()
     QCOMPARE(module.meltpoint(96), QString("1340"));
     QCOMPARE(module.meltpoint(36), QString("-156.6"));
     QCOMPARE(module.boilpoint(36), QString("-152.30"));
-}
-
-void TestCatalogue::chartneighbour_followsTheLayout_data()
-{
-    QTest::addColumn<int>("n");
-    QTest::addColumn<int>("dx");
-    QTest::addColumn<int>("dy");
-    QTest::addColumn<int>("neighbour");
-    QTest::newRow("right in a row") << 26 << 1 << 0 << 27;
-    QTest::newRow("left in a row") << 26 << -1 << 0 << 25;
-    QTest::newRow("right over the gap") << 4 << 1 << 0 << 5;
-    QTest::newRow("left over the gap") << 2 << -1 << 0 << 1;
-    QTest::newRow("right end stays") << 36 << 1 << 0 << 36;
-    QTest::newRow("left end stays") << 19 << -1 << 0 << 19;
-    QTest::newRow("down a group") << 3 << 0 << 1 << 11;
-    QTest::newRow("up a group") << 11 << 0 << -1 << 3;
-    QTest::newRow("up into nothing stays") << 5 << 0 << -1 << 5;
-    QTest::newRow("up from scandium stays") << 21 << 0 << -1 << 21;
-    QTest::newRow("down to the lanthanum mark") << 39 << 0 << 1 << 57;
-    QTest::newRow("actinium down into the series") << 89 << 0 << 1 << 58;
-    QTest::newRow("cerium up to actinium") << 58 << 0 << -1 << 89;
-    QTest::newRow("lanthanides down to actinides") << 64 << 0 << 1 << 96;
-    QTest::newRow("actinides up to lanthanides") << 96 << 0 << -1 << 64;
-    QTest::newRow("bottom row down stays") << 103 << 0 << 1 << 103;
-    QTest::newRow("series rows left and right") << 58 << 1 << 0 << 59;
-    QTest::newRow("series start left stays") << 90 << -1 << 0 << 90;
-    QTest::newRow("gold down past period 7") << 79 << 0 << 1 << 66;
-    QTest::newRow("meitnerium down into the series") << 109 << 0 << 1 << 64;
-}
-
-void TestCatalogue::chartneighbour_followsTheLayout()
-{
-    QFETCH(int, n);
-    QFETCH(int, dx);
-    QFETCH(int, dy);
-    QTEST(chartneighbour(n, dx, dy), "neighbour");
 }
 
 QTEST_APPLESS_MAIN(TestCatalogue)

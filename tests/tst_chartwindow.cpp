@@ -1,8 +1,10 @@
 #include "setup.h"
+#include "testfiles.h"
 #include "uitest.h"
 
 #include <QAccessible>
 #include <QAction>
+#include <QDir>
 #include <QMenu>
 #include <QMenuBar>
 #include <QSignalSpy>
@@ -12,7 +14,7 @@ class TestChartWindow : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { setupapplication(); }
+    void initTestCase() { setupApplication(); }
     void load_showsHydrogen();
     void click_showsElement_data();
     void click_showsElement();
@@ -21,6 +23,8 @@ private slots:
     void savedScale_showsFromTheFirstElement();
     void buttons_carryCatalogue();
     void tabOrder_runsByAtomicNumber();
+    void chartNeighbour_followsTheLayout_data();
+    void chartNeighbour_followsTheLayout();
     void arrowKeys_moveThroughChart_data();
     void arrowKeys_moveThroughChart();
     void accessibility_readsElementsAndPanel();
@@ -30,6 +34,7 @@ private slots:
     void quitQuestion_askedOnEveryClose();
     void quitYes_savesAndEnds();
     void quitNo_keepsWindowAndFile();
+    void quitYes_nowhereToSave_saysWhereAndWhy();
 };
 
 void TestChartWindow::load_showsHydrogen()
@@ -41,7 +46,7 @@ void TestChartWindow::load_showsHydrogen()
     QCOMPARE(f.panel(), (QStringList{"1", "H", "1.0079", "Hydrogen", "-259.14 C", "-252.87 C"}));
     QCOMPARE(f.label("Label2"), QString("Melts At:"));
     QCOMPARE(f.label("Label1"), QString("Boils At:"));
-    QCOMPARE(f.redbuttons(), QList<int>{1});
+    QCOMPARE(f.redButtons(), QList<int>{1});
     QCOMPARE(QApplication::focusWidget(), f.chart->button(1));
     QCOMPARE(f.chart->windowTitle(), QString("Zuzorov provided by Dezeri Vuzavudurez"));
     QCOMPARE(f.chart->centralWidget()->size(), QSize(510, 319));
@@ -73,7 +78,7 @@ void TestChartWindow::click_showsElement()
     QFETCH(int, scale);
     QFETCH(int, n);
     ChartFixture f;
-    f.options.settempscale(scale);
+    f.options.setTempscale(scale);
     f.chart->show();
     QVERIFY(QTest::qWaitForWindowExposed(f.chart.get()));
     // Through the window system, as a user's click arrives.
@@ -81,7 +86,7 @@ void TestChartWindow::click_showsElement()
     QTest::mouseClick(f.chart->windowHandle(), Qt::LeftButton, {}, b->mapTo(f.chart.get(), b->rect().center()));
     QTEST(f.panel(), "panel");
     QCOMPARE(f.chart->curelement(), n);
-    QCOMPARE(f.redbuttons(), QList<int>{n});
+    QCOMPARE(f.redButtons(), QList<int>{n});
 }
 
 void TestChartWindow::clickRedButtonAgain_changesNothing()
@@ -94,7 +99,7 @@ void TestChartWindow::clickRedButtonAgain_changesNothing()
     const QImage picture = f.chart->grab().toImage();
     QTest::mouseClick(f.chart->button(26), Qt::LeftButton);
     QCOMPARE(f.panel(), before);
-    QCOMPARE(f.redbuttons(), QList<int>{26});
+    QCOMPARE(f.redButtons(), QList<int>{26});
     QCOMPARE(f.chart->grab().toImage(), picture);
 }
 
@@ -104,7 +109,7 @@ void TestChartWindow::panelTexts_fitTheirLabels()
     f.chart->show();
     QVERIFY(QTest::qWaitForWindowExposed(f.chart.get()));
     for (int scale = 1; scale <= 3; ++scale) {
-        f.options.settempscale(scale);
+        f.options.setTempscale(scale);
         for (int n = 1; n <= 109; ++n) {
             f.chart->showelement(n);
             for (const char *name : {"lbl1", "lbl2", "lbl3", "lbl4", "lblmelt", "lblboil", "Label1", "Label2"}) {
@@ -133,7 +138,7 @@ void TestChartWindow::buttons_carryCatalogue()
         QCOMPARE(b->text(), QString(element(n).symbol));
         QCOMPARE(b->toolTip(), QString(element(n).name));
         QCOMPARE(b->property("tag").toString(), QString(element(n).weight));
-        QCOMPARE(b->geometry(), QRect(chartposition(n) / 15, QSize(25, 25)));
+        QCOMPARE(b->geometry(), QRect(chartPosition(n) / 15, QSize(25, 25)));
     }
 }
 
@@ -153,6 +158,42 @@ void TestChartWindow::tabOrder_runsByAtomicNumber()
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
     QCOMPARE(f.chart->curelement(), 2);
+}
+
+void TestChartWindow::chartNeighbour_followsTheLayout_data()
+{
+    QTest::addColumn<int>("n");
+    QTest::addColumn<int>("dx");
+    QTest::addColumn<int>("dy");
+    QTest::addColumn<int>("neighbour");
+    QTest::newRow("right in a row") << 26 << 1 << 0 << 27;
+    QTest::newRow("left in a row") << 26 << -1 << 0 << 25;
+    QTest::newRow("right over the gap") << 4 << 1 << 0 << 5;
+    QTest::newRow("left over the gap") << 2 << -1 << 0 << 1;
+    QTest::newRow("right end stays") << 36 << 1 << 0 << 36;
+    QTest::newRow("left end stays") << 19 << -1 << 0 << 19;
+    QTest::newRow("down a group") << 3 << 0 << 1 << 11;
+    QTest::newRow("up a group") << 11 << 0 << -1 << 3;
+    QTest::newRow("up into nothing stays") << 5 << 0 << -1 << 5;
+    QTest::newRow("up from scandium stays") << 21 << 0 << -1 << 21;
+    QTest::newRow("down to the lanthanum mark") << 39 << 0 << 1 << 57;
+    QTest::newRow("actinium down into the series") << 89 << 0 << 1 << 58;
+    QTest::newRow("cerium up to actinium") << 58 << 0 << -1 << 89;
+    QTest::newRow("lanthanides down to actinides") << 64 << 0 << 1 << 96;
+    QTest::newRow("actinides up to lanthanides") << 96 << 0 << -1 << 64;
+    QTest::newRow("bottom row down stays") << 103 << 0 << 1 << 103;
+    QTest::newRow("series rows left and right") << 58 << 1 << 0 << 59;
+    QTest::newRow("series start left stays") << 90 << -1 << 0 << 90;
+    QTest::newRow("gold down past period 7") << 79 << 0 << 1 << 66;
+    QTest::newRow("meitnerium down into the series") << 109 << 0 << 1 << 64;
+}
+
+void TestChartWindow::chartNeighbour_followsTheLayout()
+{
+    QFETCH(int, n);
+    QFETCH(int, dx);
+    QFETCH(int, dy);
+    QTEST(ChartWindow::chartNeighbour(n, dx, dy), "neighbour");
 }
 
 void TestChartWindow::arrowKeys_moveThroughChart_data()
@@ -252,51 +293,84 @@ void TestChartWindow::quitQuestion_askedOnEveryClose()
 {
     QFETCH(QString, how);
     ChartFixture f;
-    int asked = 0;
-    f.chart->setQuitQuestion([&asked](QWidget *) {
-        ++asked;
-        return QMessageBox::No;
-    });
     f.chart->show();
     QVERIFY(QTest::qWaitForWindowActive(f.chart.get()));
+    MessageBoxAnswers no({QMessageBox::No});
     if (how == "menu")
         f.chart->findChild<QAction *>("mnuexit")->trigger();
     else if (how == "key")
         QTest::keyClick(f.chart.get(), Qt::Key_X, Qt::ControlModifier);
     else
         f.chart->close();
-    QCOMPARE(asked, 1);
+    QCOMPARE(no.seen.size(), 1);
+    const SeenBox &box = no.seen.first();
+    QCOMPARE(box.title, QString("Zuzorov"));
+    QCOMPARE(box.text, QString("Are you sure you want to quit?"));
+    QCOMPARE(box.icon, QMessageBox::NoIcon);
+    QCOMPARE(box.buttons, QMessageBox::Yes | QMessageBox::No);
+    QCOMPARE(box.defaultButton, QMessageBox::Yes);
     QVERIFY(f.chart->isVisible());
 }
 
 void TestChartWindow::quitYes_savesAndEnds()
 {
     ChartFixture f;
-    QCOMPARE(f.optionsfile(), QByteArray()); // created empty on the first run
-    f.chart->setQuitQuestion([](QWidget *) { return QMessageBox::Yes; });
+    QCOMPARE(f.optionsFile(), QByteArray()); // created empty on the first run
     QSignalSpy quit(f.chart.get(), &ChartWindow::quitConfirmed);
     f.chart->show();
-    QVERIFY(QTest::qWaitForWindowExposed(f.chart.get()));
-    QVERIFY(f.chart->close());
+    QVERIFY(QTest::qWaitForWindowActive(f.chart.get()));
+    MessageBoxAnswers enter({QMessageBox::NoButton}); // Return takes the default button, Yes
+    QTest::keyClick(f.chart.get(), Qt::Key_X, Qt::ControlModifier);
+    QCOMPARE(enter.seen.size(), 1);
     QCOMPARE(quit.count(), 1);
     QVERIFY(!f.chart->isVisible());
-    QCOMPARE(f.optionsfile(), QByteArray("1\r\n"));
+    QCOMPARE(f.optionsFile(), QByteArray("1\r\n"));
 }
 
 void TestChartWindow::quitNo_keepsWindowAndFile()
 {
     ChartFixture f("2\r\nmore\r\n", true);
-    f.chart->setQuitQuestion([](QWidget *) { return QMessageBox::No; });
     QSignalSpy quit(f.chart.get(), &ChartWindow::quitConfirmed);
     f.chart->show();
     QVERIFY(QTest::qWaitForWindowExposed(f.chart.get()));
     QTest::mouseClick(f.chart->button(26), Qt::LeftButton);
-    f.options.settempscale(3);
+    f.options.setTempscale(3);
+    MessageBoxAnswers no({QMessageBox::No});
     QVERIFY(!f.chart->close());
+    QCOMPARE(no.seen.size(), 1);
     QVERIFY(f.chart->isVisible());
     QCOMPARE(quit.count(), 0);
-    QCOMPARE(f.optionsfile(), QByteArray("2\r\nmore\r\n"));
+    QCOMPARE(f.optionsFile(), QByteArray("2\r\nmore\r\n"));
     QCOMPARE(f.chart->curelement(), 26);
+}
+
+void TestChartWindow::quitYes_nowhereToSave_saysWhereAndWhy()
+{
+    // The program's options.txt is a folder and the per-user folder lies under a file: nothing can be saved,
+    // whoever runs the test.
+    QTemporaryDir dir;
+    QVERIFY(QDir(dir.path()).mkdir("options.txt"));
+    write(dir.filePath("home"), "a file, not a folder");
+    Module1 module;
+    module.loadtemps();
+    Options options(dir.path(), dir.filePath("home/config/zuzorov"));
+    options.readoptions();
+    ChartWindow chart(module, options);
+    QSignalSpy quit(&chart, &ChartWindow::quitConfirmed);
+    chart.show();
+    QVERIFY(QTest::qWaitForWindowActive(&chart));
+
+    MessageBoxAnswers answers({QMessageBox::Yes, QMessageBox::Ok});
+    QTest::keyClick(&chart, Qt::Key_X, Qt::ControlModifier);
+    QCOMPARE(quit.count(), 1);
+    QCOMPARE(answers.seen.size(), 2);
+    QCOMPARE(answers.seen[0].text, QString("Are you sure you want to quit?"));
+    const SeenBox &warning = answers.seen[1];
+    QCOMPARE(warning.title, QString("Zuzorov"));
+    QCOMPARE(warning.icon, QMessageBox::Warning);
+    QVERIFY2(warning.text.startsWith("The temperature scale could not be saved"), qPrintable(warning.text));
+    QVERIFY2(warning.text.contains(dir.filePath("home/config/zuzorov/options.txt")), qPrintable(warning.text));
+    QVERIFY(!chart.isVisible());
 }
 
 QTEST_MAIN(TestChartWindow)

@@ -39,15 +39,15 @@ void TestOptions::init()
 void TestOptions::missingFile_isCreatedEmpty_givesCelsius()
 {
     Options options(m_program, m_user);
-    options.settempscale(3);
+    options.setTempscale(3);
     options.readoptions();
     QCOMPARE(options.tempscale(), int(Options::Celsius));
-    QCOMPARE(options.filepath(), m_program + "/options.txt");
-    QCOMPARE(contents(options.filepath()), QByteArray());
+    QCOMPARE(options.filePath(), m_program + "/options.txt");
+    QCOMPARE(contents(options.filePath()), QByteArray());
     QVERIFY(!QDir(m_user).exists());
 
     QVERIFY(options.saveoptions());
-    QCOMPARE(contents(options.filepath()), QByteArray("1\r\n"));
+    QCOMPARE(contents(options.filePath()), QByteArray("1\r\n"));
 }
 
 void TestOptions::readoptions_firstItem_data()
@@ -97,7 +97,7 @@ void TestOptions::saveoptions_writesDigitAndCrLf()
     write(m_program + "/options.txt", "2\r\nsome longer old content that must go\r\n");
     Options options(m_program, m_user);
     options.readoptions();
-    options.settempscale(scale);
+    options.setTempscale(scale);
     QVERIFY(options.saveoptions());
     QTEST(contents(m_program + "/options.txt"), "bytes");
 
@@ -114,10 +114,10 @@ void TestOptions::unwritableProgramDir_usesPerUserFile()
     Options options(missing, m_user);
     options.readoptions();
     QCOMPARE(options.tempscale(), 1);
-    QCOMPARE(options.filepath(), m_user + "/options.txt");
-    QCOMPARE(contents(m_user + "/options.txt"), QByteArray());
+    QCOMPARE(options.filePath(), m_user + "/options.txt");
+    QVERIFY(!QFile::exists(options.filePath())); // made when there is something to save
 
-    options.settempscale(2);
+    options.setTempscale(2);
     QVERIFY(options.saveoptions());
     QCOMPARE(contents(m_user + "/options.txt"), QByteArray("2\r\n"));
     QVERIFY(!QDir(missing).exists());
@@ -133,7 +133,7 @@ void TestOptions::directoryNamedOptionsTxt_usesPerUserFile()
     Options options(m_program, m_user);
     options.readoptions();
     QCOMPARE(options.tempscale(), 1);
-    options.settempscale(3);
+    options.setTempscale(3);
     QVERIFY(options.saveoptions());
     QCOMPARE(contents(m_user + "/options.txt"), QByteArray("3\r\n"));
     QVERIFY(QFileInfo(m_program + "/options.txt").isDir());
@@ -151,9 +151,14 @@ void TestOptions::failedSave_keepsTheOldFileWhole()
 
     const QString moved = m_dir->filePath("moved");
     QVERIFY(QDir().rename(m_program, moved));
-    options.settempscale(1);
+    options.setTempscale(1);
     QVERIFY(!options.saveoptions());
     QCOMPARE(contents(moved + "/options.txt"), QByteArray("3\r\n"));
+    // Where and why, for each file tried.
+    const QStringList why = options.saveError().split('\n');
+    QCOMPARE(why.size(), 2);
+    QVERIFY2(why[0].startsWith(m_program + "/options.txt: "), qPrintable(why[0]));
+    QVERIFY2(why[1].startsWith(m_dir->filePath("config/zuzorov/options.txt: ")), qPrintable(why[1]));
 }
 
 QTEST_APPLESS_MAIN(TestOptions)

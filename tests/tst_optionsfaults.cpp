@@ -19,8 +19,10 @@ private slots:
     void initTestCase();
     void init();
     void cleanup();
-    void unreadableFile_givesCelsius();
-    void lockedFile_usesPerUserFile();
+    void programFileNotReadAndWrite_isLeftAsItIs_data();
+    void programFileNotReadAndWrite_isLeftAsItIs();
+    void save_keepsPermissions();
+    void nowhereToSave_saysWhereAndWhy();
     void readOnlyProgramDir_keepsSettingPerUser();
     void hugeFile_readsFirstItemOnly_data();
     void hugeFile_readsFirstItemOnly();
@@ -31,6 +33,16 @@ private:
     QString m_program;
     QString m_user;
 };
+
+namespace {
+
+// A file's permissions, without the flags Qt adds for the user running the test.
+QFileDevice::Permissions ownerGroupOther(const QString &path)
+{
+    return QFile::permissions(path) & ~(QFile::ReadUser | QFile::WriteUser | QFile::ExeUser);
+}
+
+} // namespace
 
 void TestOptionsFaults::initTestCase()
 {
@@ -59,29 +71,67 @@ void TestOptionsFaults::cleanup()
     QFile(m_program + "/options.txt").setPermissions(QFile::ReadOwner | QFile::WriteOwner);
 }
 
-void TestOptionsFaults::unreadableFile_givesCelsius()
+void TestOptionsFaults::programFileNotReadAndWrite_isLeftAsItIs_data()
 {
-    write(m_program + "/options.txt", "3\r\n");
-    QVERIFY(QFile(m_program + "/options.txt").setPermissions(QFile::WriteOwner));
-    Options options(m_program, m_user);
-    options.readoptions();
-    QCOMPARE(options.tempscale(), 1);
-    options.settempscale(2);
-    QVERIFY(options.saveoptions());
-    QCOMPARE(contents(m_program + "/options.txt"), QByteArray("2\r\n"));
+    QTest::addColumn<int>("permissions");
+    QTest::addColumn<int>("readscale"); // what the start reads from the program's file
+    QTest::newRow("read-only") << int(QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther) << 3;
+    QTest::newRow("write-only") << int(QFile::WriteOwner) << 1;
+    QTest::newRow("no rights") << 0 << 1;
 }
 
-void TestOptionsFaults::lockedFile_usesPerUserFile()
+void TestOptionsFaults::programFileNotReadAndWrite_isLeftAsItIs()
 {
-    write(m_program + "/options.txt", "3\r\n");
-    QVERIFY(QFile(m_program + "/options.txt").setPermissions(QFileDevice::Permissions()));
+    QFETCH(int, permissions);
+    const QString programFile = m_program + "/options.txt";
+    write(programFile, "3\r\n");
+    const auto rights = QFileDevice::Permissions(permissions);
+    QVERIFY(QFile(programFile).setPermissions(rights));
     Options options(m_program, m_user);
     options.readoptions();
-    QCOMPARE(options.tempscale(), 1);
-    QCOMPARE(options.filepath(), m_user + "/options.txt");
-    options.settempscale(2);
+    QTEST(options.tempscale(), "readscale");
+    QCOMPARE(options.filePath(), m_user + "/options.txt");
+    options.setTempscale(2);
     QVERIFY(options.saveoptions());
     QCOMPARE(contents(m_user + "/options.txt"), QByteArray("2\r\n"));
+    QCOMPARE(ownerGroupOther(programFile), rights);
+    QFile(programFile).setPermissions(QFile::ReadOwner);
+    QCOMPARE(contents(programFile), QByteArray("3\r\n"));
+
+    // From now on the user's own file holds the scale.
+    Options next(m_program, m_user);
+    next.readoptions();
+    QCOMPARE(next.tempscale(), 2);
+}
+
+void TestOptionsFaults::save_keepsPermissions()
+{
+    const QString programFile = m_program + "/options.txt";
+    write(programFile, "3\r\n");
+    const auto rights = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup;
+    QVERIFY(QFile(programFile).setPermissions(rights));
+    Options options(m_program, m_user);
+    options.readoptions();
+    options.setTempscale(2);
+    QVERIFY(options.saveoptions());
+    QCOMPARE(contents(programFile), QByteArray("2\r\n"));
+    QCOMPARE(ownerGroupOther(programFile), rights);
+}
+
+void TestOptionsFaults::nowhereToSave_saysWhereAndWhy()
+{
+    write(m_program + "/options.txt", "3\r\n");
+    QVERIFY(QFile(m_program).setPermissions(QFile::ReadOwner | QFile::ExeOwner));
+    QVERIFY(QDir().mkpath(m_user));
+    QVERIFY(QFile(m_user).setPermissions(QFile::ReadOwner | QFile::ExeOwner));
+    Options options(m_program, m_user);
+    options.readoptions();
+    QCOMPARE(options.tempscale(), 3);
+    options.setTempscale(1);
+    QVERIFY(!options.saveoptions());
+    QVERIFY2(options.saveError().startsWith(m_user + "/options.txt: "), qPrintable(options.saveError()));
+    QVERIFY(!QFile::exists(m_user + "/options.txt"));
+    QFile(m_user).setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
 void TestOptionsFaults::readOnlyProgramDir_keepsSettingPerUser()
@@ -91,8 +141,9 @@ void TestOptionsFaults::readOnlyProgramDir_keepsSettingPerUser()
     QVERIFY(QFile(m_program).setPermissions(QFile::ReadOwner | QFile::ExeOwner));
     Options options(m_program, m_user);
     options.readoptions();
-    QCOMPARE(options.filepath(), m_user + "/options.txt");
-    options.settempscale(3);
+    QCOMPARE(options.tempscale(), 2); // the user's own file does not exist yet
+    QCOMPARE(options.filePath(), m_user + "/options.txt");
+    options.setTempscale(3);
     QVERIFY(options.saveoptions());
 
     Options next(m_program, m_user);
@@ -125,7 +176,7 @@ void TestOptionsFaults::fullDisk_keepsOldFileWhole()
     write(m_program + "/options.txt", "3\r\n");
     Options options(m_program, m_user);
     options.readoptions();
-    options.settempscale(1);
+    options.setTempscale(1);
 
     // No file may grow past one byte: every write fails as on a full disk.
     std::signal(SIGXFSZ, SIG_IGN);

@@ -13,7 +13,7 @@ class TestOptionsWindow : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { setupapplication(); }
+    void initTestCase() { setupApplication(); }
     void opens_withCurrentScaleSelected_data();
     void opens_withCurrentScaleSelected();
     void kelvinAndEnter_redrawsPanel_data();
@@ -97,10 +97,10 @@ void TestOptionsWindow::kelvinAndEnter_redrawsPanel()
     QCOMPARE(f.options.tempscale(), 3);
     QCOMPARE(f.label("lblmelt"), QString(" 13.86 K"));
     QCOMPARE(f.label("lblboil"), QString(" 20.13 K"));
-    QCOMPARE(f.redbuttons(), QList<int>{1});
+    QCOMPARE(f.redButtons(), QList<int>{1});
     QTRY_VERIFY(guard.isNull());
     // The choice lives in memory until the user quits.
-    QCOMPARE(f.optionsfile(), QByteArray());
+    QCOMPARE(f.optionsFile(), QByteArray());
 }
 
 void TestOptionsWindow::escape_doesNothing()

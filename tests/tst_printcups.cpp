@@ -84,7 +84,7 @@ private:
 
 void TestPrintCups::initTestCase()
 {
-    setupapplication();
+    setupApplication();
     if (geteuid() != 0)
         QSKIP("the PDF printer's backend runs only for a scheduler started as root");
     const QString cupsd = QStandardPaths::findExecutable("cupsd", {"/usr/sbin", "/sbin"});
@@ -198,8 +198,7 @@ void TestPrintCups::printMenu_printsChartOnOnePage()
     direct.setOutputFormat(QPrinter::PdfFormat);
     direct.setOutputFileName(reference);
     direct.setPageLayout(QPrinter(QPrinterInfo::defaultPrinter(), QPrinter::HighResolution).pageLayout());
-    PrintPage form1;
-    QVERIFY(form1.printpage(&direct));
+    QVERIFY(PrintPage::printPage(&direct));
     const QImage printed = rendered(pdf, m_dir.filePath("printed"));
     const QImage expected = rendered(reference, m_dir.filePath("expected"));
     QVERIFY(!printed.isNull());

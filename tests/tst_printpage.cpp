@@ -44,7 +44,7 @@ private:
 
 void TestPrintPage::initTestCase()
 {
-    setupapplication();
+    setupApplication();
     QVERIFY(m_dir.isValid());
 }
 
@@ -58,9 +58,8 @@ void TestPrintPage::printToPdf_givesOnePortraitPageWithWholeChart()
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(pdf);
     printer.setPageSize(QPageSize(QPageSize::Letter));
-    PrintPage form1;
-    QCOMPARE(form1.size(), QSize(768, 1024)); // 8 by 10 2/3 inches
-    QVERIFY(form1.printpage(&printer));
+    QCOMPARE(PrintPage::size(), QSize(768, 1024)); // 8 by 10 2/3 inches
+    QVERIFY(PrintPage::printPage(&printer));
 
     const QString info = run("pdfinfo", {pdf});
     QVERIFY2(info.contains(QRegularExpression("Pages:\\s+1\\n")), qPrintable(info));
@@ -95,7 +94,7 @@ void TestPrintPage::noPrinter_tellsTheUser()
     Options options(m_dir.path(), m_dir.filePath("user"));
     ChartWindow chart(module, options);
     const QString unwritable = m_dir.filePath("no/such/dir/out.pdf");
-    chart.setPrinterFactory([haveprinter, unwritable]() -> std::unique_ptr<QPagedPaintDevice> {
+    chart.setPrinterFactory([haveprinter, unwritable]() -> std::unique_ptr<QPrinter> {
         if (!haveprinter)
             return nullptr;
         auto printer = std::make_unique<QPrinter>();

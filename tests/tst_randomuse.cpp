@@ -17,7 +17,7 @@ class TestRandomUse : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { setupapplication(); }
+    void initTestCase() { setupApplication(); }
     void randomUse_keepsPanelOnSelection();
 
 private:
@@ -33,7 +33,7 @@ void TestRandomUse::check(ChartFixture &f, int step)
     const int n = f.chart->curelement();
     const QString where = QString("step %1, element %2").arg(step).arg(n);
     QVERIFY2(n >= 1 && n <= 109, qPrintable(where));
-    QVERIFY2(f.redbuttons() == QList<int>{n}, qPrintable(where));
+    QVERIFY2(f.redButtons() == QList<int>{n}, qPrintable(where));
     const int scale = f.options.tempscale();
     QVERIFY2(scale >= 1 && scale <= 3, qPrintable(where));
     QVERIFY2(f.panel() ==
@@ -49,10 +49,6 @@ void TestRandomUse::randomUse_keepsPanelOnSelection()
     QRandomGenerator random(seed);
     ChartFixture f;
     int asked = 0;
-    f.chart->setQuitQuestion([&asked](QWidget *) {
-        ++asked;
-        return QMessageBox::No;
-    });
     f.chart->show();
     QVERIFY(QTest::qWaitForWindowActive(f.chart.get()));
     const char *sorts[] = {"mnuname", "mnuweight", "mnuabbrev", "mnupro", "mnumelt", "mnuboil"};
@@ -101,12 +97,14 @@ void TestRandomUse::randomUse_keepsPanelOnSelection()
             QTRY_VERIFY(!f.chart->optionsWindow());
         } else if (roll < 97) {
             const int how = random.bounded(3);
+            MessageBoxAnswers no({QMessageBox::No});
             if (how == 0)
                 QTest::keyClick(f.chart.get(), Qt::Key_X, Qt::ControlModifier);
             else if (how == 1)
                 f.chart->findChild<QAction *>("mnuexit")->trigger();
             else
                 f.chart->close();
+            asked += int(no.seen.size());
             QVERIFY(f.chart->isVisible());
         } else {
             QTest::keyClick(f.chart.get(), Qt::Key_T, Qt::AltModifier);
@@ -121,7 +119,7 @@ void TestRandomUse::randomUse_keepsPanelOnSelection()
     }
     QVERIFY(asked > 0);
     QVERIFY(rankings > 0 && optionruns > 0);
-    QCOMPARE(f.optionsfile(), QByteArray()); // No never saves
+    QCOMPARE(f.optionsFile(), QByteArray()); // No never saves
     qInfo("%d steps from seed %u: %d rankings, %d option windows, %d quit questions", steps, seed, rankings, optionruns,
           asked);
 }

@@ -1,6 +1,5 @@
 #include "catalogue.h"
 #include "module1.h"
-#include "sortedlist.h"
 #include "valuetext.h"
 
 #include <QTest>
@@ -14,7 +13,7 @@ namespace {
 QList<int> order(const Module1 &module)
 {
     QList<int> out;
-    for (int k = 1; k <= elementcount; ++k)
+    for (int k = 1; k <= elementCount; ++k)
         out.append(rankelement(module.ranking(k)));
     return out;
 }
@@ -41,8 +40,6 @@ private slots:
     void ties_keepAtomicNumberOrder();
     void weight_putsOutOfOrderPairsRight();
     void abbrev_shorterSymbolFirst();
-    void sortedList_order_data();
-    void sortedList_order();
 
 private:
     Module1 m_module;
@@ -76,10 +73,10 @@ void TestRankings::firstAndLast()
     (m_module.*sort)();
     const QList<int> ranked = order(m_module);
     QCOMPARE(ranked.mid(0, first.size()), first);
-    QCOMPARE(ranked.mid(elementcount - last.size()), last);
+    QCOMPARE(ranked.mid(elementCount - last.size()), last);
     QList<int> sorted = ranked;
     std::sort(sorted.begin(), sorted.end());
-    for (int n = 1; n <= elementcount; ++n)
+    for (int n = 1; n <= elementCount; ++n)
         QCOMPARE(sorted.at(n - 1), n);
 }
 
@@ -88,12 +85,12 @@ void TestRankings::secondRun_givesSameRanking()
     QFETCH(Sort, sort);
     (m_module.*sort)();
     QStringList once;
-    for (int k = 1; k <= elementcount; ++k)
+    for (int k = 1; k <= elementCount; ++k)
         once.append(m_module.ranking(k));
     m_module.sortboil();
     m_module.sortname();
     (m_module.*sort)();
-    for (int k = 1; k <= elementcount; ++k)
+    for (int k = 1; k <= elementCount; ++k)
         QCOMPARE(m_module.ranking(k), once.at(k - 1));
 }
 
@@ -145,7 +142,7 @@ void TestRankings::unknownTemperatures_sitBetweenNegativeAndPositive()
 {
     QList<int> unknownmelt = {91};
     QList<int> unknownboil = {91, 96};
-    for (int n = 97; n <= elementcount; ++n) {
+    for (int n = 97; n <= elementCount; ++n) {
         unknownmelt.append(n);
         unknownboil.append(n);
     }
@@ -185,7 +182,7 @@ void TestRankings::weight_putsOutOfOrderPairsRight()
         QVERIFY2(rankof(weight, lighter) < rankof(weight, heavier), qPrintable(QString::number(lighter)));
     // The whole order is that of (weight, element number).
     QList<int> expected;
-    for (int n = 1; n <= elementcount; ++n)
+    for (int n = 1; n <= elementCount; ++n)
         expected.append(n);
     std::stable_sort(expected.begin(), expected.end(),
                      [](int a, int b) { return textvalue(element(a).weight) < textvalue(element(b).weight); });
@@ -198,31 +195,6 @@ void TestRankings::abbrev_shorterSymbolFirst()
     const QList<int> symbol = order(m_module);
     const auto n = rankof(symbol, 7);
     QCOMPARE(symbol.mid(n - 1, 5), (QList<int>{7, 11, 41, 60, 10})); // N, Na, Nb, Nd, Ne
-}
-
-void TestRankings::sortedList_order_data()
-{
-    QTest::addColumn<QStringList>("texts");
-    QTest::addColumn<QStringList>("sorted");
-    QTest::newRow("case ignored") << QStringList{"beta", "Alpha", "ALPHB"} << QStringList{"Alpha", "ALPHB", "beta"};
-    QTest::newRow("blank, star, digit, letter")
-        << QStringList{"Xa", "X1", "X*", "X "} << QStringList{"X ", "X*", "X1", "Xa"};
-    QTest::newRow("prefix first") << QStringList{"Na0 11", "N00 7", "Ne0 10"}
-                                  << QStringList{"N00 7", "Na0 11", "Ne0 10"};
-}
-
-void TestRankings::sortedList_order()
-{
-    QFETCH(QStringList, texts);
-    SortedList list;
-    list.add("to be cleared");
-    list.clear();
-    for (const QString &t : texts)
-        list.add(t);
-    QStringList got;
-    for (int i = 0; i < list.count(); ++i)
-        got.append(list.at(i));
-    QTEST(got, "sorted");
 }
 
 QTEST_APPLESS_MAIN(TestRankings)

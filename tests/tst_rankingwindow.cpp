@@ -34,7 +34,7 @@ class TestRankingWindow : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { setupapplication(); }
+    void initTestCase() { setupApplication(); }
     void sortItem_showsRanking_data();
     void sortItem_showsRanking();
     void weight_firstAndLastRows();

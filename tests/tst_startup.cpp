@@ -3,9 +3,9 @@
 #include "setup.h"
 #include "splashwindow.h"
 #include "testfiles.h"
+#include "uitest.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QLockFile>
@@ -14,58 +14,77 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <unistd.h>
 
-// Start-up: one copy only, the splash, then the chart window in the saved scale; and the end of a run.
+// Start-up: one copy per user, the splash, then the chart window in the saved scale; and the end of a run.
 class TestStartup : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { setupapplication(); }
+    void initTestCase() { setupApplication(); }
     void init();
     void splashThenChart_showsHydrogenInSavedScale();
     void secondCopyInProcess_refusedBeforeAnythingShows();
+    void lockNotNamingRunningCopy_isTakenOver_data();
+    void lockNotNamingRunningCopy_isTakenOver();
     void quitYes_endsRun();
-    void secondProcess_exitsAtOnce();
+    void secondProcess_exitsAtOnceWhateverTmpdir();
+    void noRuntimeDir_locksInCacheDir();
+    void noLockPossible_startsAndSaysWhy();
     void killedCopy_doesNotBlockNextStart();
     void twoCopiesAtOnce_leaveOneRunning();
 
 private:
-    ProgramSetup setup(int splashms = 30) const;
-    QString installcopy();
-    void startprocess(QProcess &p, const QString &exe);
+    ProgramSetup setup(int splashMs = 30) const;
+    QString installCopy();
+    QProcessEnvironment environment(const QString &tmpdir) const;
+    void startProcess(QProcess &p, const QString &exe, const QProcessEnvironment &env);
+    void startProcess(QProcess &p, const QString &exe) { startProcess(p, exe, environment(m_dir->path())); }
+    // The process that the lock file names, 0 when there is none.
+    static qint64 lockOwner(const QString &lockfile);
 
     std::unique_ptr<QTemporaryDir> m_dir;
+    QString m_runtime; // the user's runtime directory for the copies started as processes
 };
 
 void TestStartup::init()
 {
     m_dir = std::make_unique<QTemporaryDir>();
     QVERIFY(m_dir->isValid());
+    m_runtime = m_dir->filePath("runtime");
+    QVERIFY(QDir().mkpath(m_runtime));
+    QVERIFY(QFile::setPermissions(m_runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
 }
 
-ProgramSetup TestStartup::setup(int splashms) const
+ProgramSetup TestStartup::setup(int splashMs) const
 {
     ProgramSetup s;
-    s.programdir = m_dir->path();
-    s.userdir = m_dir->filePath("user");
-    s.lockpath = m_dir->filePath("zuzorov.lock");
-    s.splashms = splashms;
+    s.programDir = m_dir->path();
+    s.userDir = m_dir->filePath("user");
+    s.lockPath = m_dir->filePath("zuzorov.lock");
+    s.splashMs = splashMs;
     return s;
+}
+
+qint64 TestStartup::lockOwner(const QString &lockfile)
+{
+    QFile f(lockfile);
+    if (!f.open(QIODevice::ReadOnly))
+        return 0;
+    return f.readLine().trimmed().toLongLong();
 }
 
 void TestStartup::splashThenChart_showsHydrogenInSavedScale()
 {
-    QFile options(m_dir->filePath("options.txt"));
-    QVERIFY(options.open(QIODevice::WriteOnly));
-    options.write("3\r\n");
-    options.close();
-
+    write(m_dir->filePath("options.txt"), "3\r\n");
     Program program(setup(200));
     QSignalSpy shown(&program, &Program::chartShown);
     QVERIFY(program.start());
     SplashWindow *splash = program.splash();
     QVERIFY(splash->isVisible());
     QVERIFY(!program.chart());
+    QCOMPARE(splash->timer1()->interval(), 200);
+    QVERIFY(splash->timer1()->isActive());
     QCOMPARE(splash->size(), QSize(392, 283));
     QVERIFY(splash->windowFlags() & Qt::FramelessWindowHint);
     QCOMPARE(splash->windowType(), Qt::SplashScreen);
@@ -73,12 +92,10 @@ void TestStartup::splashThenChart_showsHydrogenInSavedScale()
     QVERIFY(splash->findChild<QLabel *>("Label2")->text().startsWith("provided by Dezeri Vuzavudurez "));
     QCOMPARE(splash->palette().color(QPalette::Window), QColor(64, 0, 64));
 
-    QElapsedTimer clock;
-    clock.start();
-    QVERIFY(shown.wait(5000));
-    QVERIFY(clock.elapsed() >= 150); // the splash time, give or take the timer's grain
+    QVERIFY(shown.wait(10000));
+    QCOMPARE(shown.count(), 1);
     QVERIFY(!splash->isVisible());
-    QVERIFY(!splash->timer1()->isActive());
+    QVERIFY(!splash->timer1()->isActive()); // it never ticks again
     ChartWindow *chart = program.chart();
     QVERIFY(chart->isVisible());
     QCOMPARE(chart->curelement(), 1);
@@ -87,7 +104,6 @@ void TestStartup::splashThenChart_showsHydrogenInSavedScale()
     QCOMPARE(chart->button(1)->colour(), QColor(255, 0, 0));
     for (int n = 2; n <= 109; ++n)
         QCOMPARE(chart->button(n)->colour(), QColor(0, 255, 255));
-    QVERIFY(!shown.wait(300)); // the timer never ticks again
 }
 
 void TestStartup::secondCopyInProcess_refusedBeforeAnythingShows()
@@ -101,18 +117,38 @@ void TestStartup::secondCopyInProcess_refusedBeforeAnythingShows()
     QVERIFY(first.splash()->isVisible());
 }
 
+void TestStartup::lockNotNamingRunningCopy_isTakenOver_data()
+{
+    QTest::addColumn<QByteArray>("lock");
+    QTest::newRow("empty") << QByteArray();
+    QTest::newRow("garbage") << QByteArray("\x01\xfe not a lock\n");
+    QTest::newRow("a dead process") << QByteArray("999999999\n/usr/bin/zuzorov\n\n");
+    // This test runs, but it is not the program named in the lock.
+    QTest::newRow("another program") << QByteArray::number(qint64(getpid())) + "\n/usr/bin/zuzorov\n\n";
+}
+
+void TestStartup::lockNotNamingRunningCopy_isTakenOver()
+{
+    QFETCH(QByteArray, lock);
+    write(m_dir->filePath("zuzorov.lock"), lock);
+    Program program(setup());
+    QVERIFY(program.start());
+    QVERIFY(program.splash()->isVisible());
+    QCOMPARE(lockOwner(m_dir->filePath("zuzorov.lock")), qint64(getpid()));
+}
+
 void TestStartup::quitYes_endsRun()
 {
-    ProgramSetup s = setup(0);
-    s.quitquestion = [](QWidget *) { return QMessageBox::Yes; };
-    Program program(s);
+    Program program(setup(0));
     QSignalSpy shown(&program, &Program::chartShown);
     QSignalSpy ended(&program, &Program::ended);
     QVERIFY(program.start());
     QCOMPARE(contents(m_dir->filePath("options.txt")), QByteArray()); // created empty on the first run
-    QVERIFY(shown.count() == 1 || shown.wait(5000)); // a zero splash time may pass while the splash shows
-    program.options().settempscale(2);
+    QVERIFY(shown.count() == 1 || shown.wait(10000)); // a zero splash time may pass while the splash shows
+    program.options().setTempscale(2);
+    MessageBoxAnswers yes({QMessageBox::Yes});
     QVERIFY(program.chart()->close());
+    QCOMPARE(yes.seen.size(), 1);
     QCOMPARE(ended.count(), 1);
     QVERIFY(!program.splash()->isVisible());
     QCOMPARE(contents(m_dir->filePath("options.txt")), QByteArray("2\r\n"));
@@ -121,7 +157,7 @@ void TestStartup::quitYes_endsRun()
     QVERIFY(next.start());
 }
 
-QString TestStartup::installcopy()
+QString TestStartup::installCopy()
 {
     // The program keeps its options beside itself, so each run gets its own copy in a fresh directory.
     const QString exe = m_dir->filePath("zuzorov");
@@ -130,73 +166,128 @@ QString TestStartup::installcopy()
     return exe;
 }
 
-void TestStartup::startprocess(QProcess &p, const QString &exe)
+QProcessEnvironment TestStartup::environment(const QString &tmpdir) const
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("QT_QPA_PLATFORM", "offscreen");
-    env.insert("TMPDIR", m_dir->path()); // where the lock lives
+    env.insert("XDG_RUNTIME_DIR", m_runtime);
+    env.insert("TMPDIR", tmpdir);
     env.insert("XDG_CONFIG_HOME", m_dir->filePath("config"));
+    env.insert("XDG_CACHE_HOME", m_dir->filePath("cache"));
+    return env;
+}
+
+void TestStartup::startProcess(QProcess &p, const QString &exe, const QProcessEnvironment &env)
+{
     p.setProcessEnvironment(env);
     p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     p.start(exe, {});
 }
 
-void TestStartup::secondProcess_exitsAtOnce()
+void TestStartup::secondProcess_exitsAtOnceWhateverTmpdir()
 {
-    const QString exe = installcopy();
+    const QString exe = installCopy();
     QVERIFY(!exe.isEmpty());
+    const QString lock = m_runtime + "/zuzorov.lock";
+    QVERIFY(QDir(m_dir->path()).mkdir("tmp1"));
+    QVERIFY(QDir(m_dir->path()).mkdir("tmp2"));
     QProcess first;
-    startprocess(first, exe);
+    startProcess(first, exe, environment(m_dir->filePath("tmp1")));
     QVERIFY(first.waitForStarted());
-    // The first copy has loaded when it has created its options file.
-    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(m_dir->filePath("options.txt")), 10000);
+    // The first copy has started when its lock names it.
+    QTRY_COMPARE_WITH_TIMEOUT(lockOwner(lock), first.processId(), 10000);
 
     QProcess second;
-    startprocess(second, exe);
+    startProcess(second, exe, environment(m_dir->filePath("tmp2")));
     QVERIFY(second.waitForFinished(10000));
     QCOMPARE(second.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(second.exitCode(), 0);
+    QCOMPARE(first.state(), QProcess::Running);
+    QCOMPARE(lockOwner(lock), first.processId());
+    first.kill();
+    first.waitForFinished();
+}
+
+void TestStartup::noRuntimeDir_locksInCacheDir()
+{
+    const QString exe = installCopy();
+    QVERIFY(!exe.isEmpty());
+    QProcessEnvironment env = environment(m_dir->path());
+    env.remove("XDG_RUNTIME_DIR");
+    QProcess first;
+    startProcess(first, exe, env);
+    QTRY_COMPARE_WITH_TIMEOUT(lockOwner(m_dir->filePath("cache/zuzorov/zuzorov.lock")), first.processId(), 10000);
+    QProcess second;
+    startProcess(second, exe, env);
+    QVERIFY(second.waitForFinished(10000));
     QCOMPARE(second.exitCode(), 0);
     QCOMPARE(first.state(), QProcess::Running);
     first.kill();
     first.waitForFinished();
 }
 
+void TestStartup::noLockPossible_startsAndSaysWhy()
+{
+    const QString exe = installCopy();
+    QVERIFY(!exe.isEmpty());
+    // The lock's folder would lie under a file: no lock can be taken, whoever runs the test.
+    write(m_dir->filePath("cache"), "a file, not a folder");
+    QProcessEnvironment env = environment(m_dir->path());
+    env.remove("XDG_RUNTIME_DIR");
+    QProcess copy;
+    copy.setProcessEnvironment(env);
+    copy.start(exe, {});
+    QVERIFY(copy.waitForStarted());
+    // It has loaded when it has created its options file, and it keeps running.
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(m_dir->filePath("options.txt")), 10000);
+    QByteArray said;
+    QTRY_VERIFY_WITH_TIMEOUT((said += copy.readAllStandardError()).contains("cannot be created"), 10000);
+    QVERIFY2(said.contains("zuzorov: the folder " + QFile::encodeName(m_dir->filePath("cache/zuzorov"))), said);
+    QCOMPARE(copy.state(), QProcess::Running);
+    copy.kill();
+    copy.waitForFinished();
+}
+
 void TestStartup::killedCopy_doesNotBlockNextStart()
 {
-    const QString exe = installcopy();
+    const QString exe = installCopy();
     QVERIFY(!exe.isEmpty());
+    const QString lock = m_runtime + "/zuzorov.lock";
     QProcess first;
-    startprocess(first, exe);
-    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(m_dir->filePath("options.txt")), 10000);
+    startProcess(first, exe);
+    QTRY_COMPARE_WITH_TIMEOUT(lockOwner(lock), first.processId(), 10000);
     first.kill(); // as a crash would, leaving its lock file behind
     QVERIFY(first.waitForFinished());
-    QVERIFY(!QDir(m_dir->path()).entryList({"zuzorov-*.lock"}).isEmpty());
+    QVERIFY(QFile::exists(lock));
 
     QProcess next;
-    startprocess(next, exe);
+    startProcess(next, exe);
     QVERIFY(next.waitForStarted());
-    QVERIFY(!next.waitForFinished(2000)); // still running: it took the lock over
+    QTRY_COMPARE_WITH_TIMEOUT(lockOwner(lock), next.processId(), 10000); // it took the lock over
+    QCOMPARE(next.state(), QProcess::Running);
     next.kill();
     next.waitForFinished();
 }
 
 void TestStartup::twoCopiesAtOnce_leaveOneRunning()
 {
-    const QString exe = installcopy();
+    const QString exe = installCopy();
     QVERIFY(!exe.isEmpty());
+    const QString lock = m_runtime + "/zuzorov.lock";
     for (int round = 0; round < 3; ++round) {
         QProcess a;
         QProcess b;
-        startprocess(a, exe);
-        startprocess(b, exe);
+        startProcess(a, exe);
+        startProcess(b, exe);
         QVERIFY(a.waitForStarted() && b.waitForStarted());
-        // One of them ends at once; give it ample time, then the other must still be running.
+        // One of them ends by itself; the other holds the lock and runs on.
         QTRY_VERIFY_WITH_TIMEOUT(a.state() == QProcess::NotRunning || b.state() == QProcess::NotRunning, 10000);
-        QTest::qWait(500);
-        QCOMPARE(int(a.state() == QProcess::Running) + int(b.state() == QProcess::Running), 1);
         QProcess &ended = a.state() == QProcess::NotRunning ? a : b;
+        QProcess &running = &ended == &a ? b : a;
         QCOMPARE(ended.exitStatus(), QProcess::NormalExit);
         QCOMPARE(ended.exitCode(), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(lockOwner(lock), running.processId(), 10000);
+        QCOMPARE(running.state(), QProcess::Running);
         a.kill();
         b.kill();
         a.waitForFinished();

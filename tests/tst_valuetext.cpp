@@ -157,7 +157,7 @@ void TestValueText::temptext_catalogueShowsNoStrayDigits()
         const auto point = text.indexOf('.');
         return point < 0 ? 0 : static_cast<int>(text.size() - point - 1);
     };
-    for (int n = 1; n <= elementcount; ++n) {
+    for (int n = 1; n <= elementCount; ++n) {
         for (const char *stored : {element(n).melt, element(n).boil}) {
             const QString t = QString::fromLatin1(stored);
             if (t == "unknown")

@@ -6,20 +6,24 @@
 #include "module1.h"
 #include "options.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QLabel>
+#include <QMessageBox>
+#include <QPointer>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <memory>
 
 // A chart window on real data, with its options file in a fresh temporary program directory.
 struct ChartFixture {
-    explicit ChartFixture(const QByteArray &optionsfile = QByteArray(), bool createfile = false)
+    explicit ChartFixture(const QByteArray &optionsFile = QByteArray(), bool createFile = false)
     {
-        if (createfile) {
+        if (createFile) {
             QFile f(dir.filePath("options.txt"));
             if (f.open(QIODevice::WriteOnly))
-                f.write(optionsfile);
+                f.write(optionsFile);
         }
         module.loadtemps();
         options.readoptions();
@@ -34,7 +38,7 @@ struct ChartFixture {
     }
 
     // The elements whose buttons are red; all others must be cyan.
-    QList<int> redbuttons() const
+    QList<int> redButtons() const
     {
         QList<int> red;
         for (int n = 1; n <= 109; ++n) {
@@ -47,7 +51,7 @@ struct ChartFixture {
         return red;
     }
 
-    QByteArray optionsfile() const
+    QByteArray optionsFile() const
     {
         QFile f(dir.filePath("options.txt"));
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
@@ -57,4 +61,55 @@ struct ChartFixture {
     Module1 module;
     Options options{dir.path(), dir.filePath("user")};
     std::unique_ptr<ChartWindow> chart;
+};
+
+// What a message box showed.
+struct SeenBox {
+    QString title;
+    QString text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QMessageBox::StandardButtons buttons;
+    QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
+};
+
+// Answers the message boxes that open next, one answer each in turn, as a user does: by clicking a button, or
+// by pressing Return (QMessageBox::NoButton), which takes the default button. Keeps what each box showed.
+// Make it before the action that opens the first box: it answers from within the box's own event loop.
+class MessageBoxAnswers : public QObject {
+public:
+    explicit MessageBoxAnswers(QList<QMessageBox::StandardButton> answers) : m_answers(std::move(answers))
+    {
+        m_poll.setInterval(5);
+        connect(&m_poll, &QTimer::timeout, this, &MessageBoxAnswers::tryAnswer);
+        m_poll.start();
+    }
+
+    QList<SeenBox> seen;
+
+private:
+    void tryAnswer()
+    {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible() || box == m_answered || seen.size() >= m_answers.size())
+            return;
+        m_answered = box;
+        SeenBox s;
+        s.title = box->windowTitle();
+        s.text = box->text();
+        s.icon = box->icon();
+        s.buttons = box->standardButtons();
+        s.defaultButton = box->defaultButton() ? box->standardButton(box->defaultButton()) : QMessageBox::NoButton;
+        const QMessageBox::StandardButton answer = m_answers.at(seen.size());
+        seen.append(s);
+        if (answer == QMessageBox::NoButton)
+            QTest::keyClick(box, Qt::Key_Return);
+        else if (QAbstractButton *b = box->button(answer))
+            QTest::mouseClick(b, Qt::LeftButton);
+        else
+            box->reject();
+    }
+
+    QList<QMessageBox::StandardButton> m_answers;
+    QPointer<QMessageBox> m_answered;
+    QTimer m_poll;
 };

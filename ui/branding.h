@@ -7,8 +7,8 @@ namespace branding {
 
 inline const QString program = QStringLiteral("Zuzorov");
 inline const QString maker = QStringLiteral("Dezeri Vuzavudurez");
-inline const QString webaddress = QStringLiteral("www.zuzorov.example");
-inline const QString providedby = QStringLiteral("provided by ") + maker;
+inline const QString webAddress = QStringLiteral("www.zuzorov.example");
+inline const QString providedBy = QStringLiteral("provided by ") + maker;
 inline const QString rights = QStringLiteral("Copyright \u00a9 1999-2026 Dezeri Vuzavudurez. All rights reserved.");
 
 } // namespace branding

@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QLayout>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QPushButton>
@@ -27,9 +28,9 @@ namespace {
 
 const QColor cyan(0, 255, 255);
 const QColor red(255, 0, 0);
-const QColor darkpurple(64, 0, 64);
+const QColor darkPurple(64, 0, 64);
 
-QLabel *panellabel(QWidget *client, const char *name, QRect rect, const QColor &text, Qt::Alignment align,
+QLabel *panelLabel(QWidget *client, const char *name, QRect rect, const QColor &text, Qt::Alignment align,
                    double points = 8.25)
 {
     auto *label = new QLabel(client);
@@ -41,14 +42,14 @@ QLabel *panellabel(QWidget *client, const char *name, QRect rect, const QColor &
     palette.setColor(QPalette::WindowText, text);
     label->setPalette(palette);
     label->setAlignment(align | Qt::AlignTop);
-    label->setFont(uifont(points));
+    label->setFont(uiFont(points));
     return label;
 }
 
 // Shows text on one line of the label. A text wider than the label is drawn narrower, never cut or wrapped:
 // the temperatures of helium in Kelvin run to 15 significant digits. Room is kept on both sides for the
 // caption that overlaps the value labels, so that centred text stays clear of it.
-void setfittedtext(QLabel *label, const QString &text, int margin = 0)
+void setFittedText(QLabel *label, const QString &text, int margin = 0)
 {
     QFont font = label->font();
     font.setStretch(QFont::Unstretched);
@@ -68,16 +69,18 @@ ChartWindow::ChartWindow(Module1 &module, Options &options, QWidget *parent)
     : QMainWindow(parent), m_module(module), m_options(options)
 {
     setObjectName(QStringLiteral("frmelements"));
-    setWindowTitle(branding::program + QLatin1Char(' ') + branding::providedby);
+    setWindowTitle(branding::program + QLatin1Char(' ') + branding::providedBy);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    setFont(uifont(8.25));
-    setWindowIcon(globeicon());
+    // The chart and its panel read left to right in every language.
+    setLayoutDirection(Qt::LeftToRight);
+    setFont(uiFont(8.25));
+    setWindowIcon(globeIcon());
 
-    setCentralWidget(buildclient());
-    buildmenus();
+    setCentralWidget(buildClient());
+    buildMenus();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
-    centreonscreen(this);
+    centreOnScreen(this);
 
     // Loading the window selects hydrogen, as a click on its button does.
     m_curelement = 1;
@@ -91,7 +94,7 @@ ChartWindow::~ChartWindow()
     delete m_frminfo.data();
 }
 
-QWidget *ChartWindow::buildclient()
+QWidget *ChartWindow::buildClient()
 {
     auto *client = new QWidget(this);
     client->setObjectName(QStringLiteral("client"));
@@ -104,17 +107,17 @@ QWidget *ChartWindow::buildclient()
     m_cmd1 = new QButtonGroup(this);
     m_cmd1->setObjectName(QStringLiteral("cmd1"));
     QWidget *previous = nullptr;
-    for (int n = 1; n <= elementcount; ++n) {
+    for (int n = 1; n <= elementCount; ++n) {
         const ElementEntry &e = element(n);
         auto *cmd = new ColourButton(QString::fromLatin1(e.symbol), cyan, client);
         cmd->setObjectName(QStringLiteral("cmd1"));
-        const QPoint at = chartposition(n);
-        cmd->setGeometry(twrect(at.x(), at.y(), 375, 375));
+        const QPoint at = chartPosition(n);
+        cmd->setGeometry(twRect(at.x(), at.y(), 375, 375));
         cmd->setToolTip(QString::fromLatin1(e.name));
         cmd->setProperty("tag", QString::fromLatin1(e.weight));
         cmd->setAccessibleName(QString::fromLatin1(e.name));
         cmd->setAccessibleDescription(
-            QStringLiteral("Atomic number %1, atomic weight %2, symbol %3")
+            tr("Atomic number %1, atomic weight %2, symbol %3")
                 .arg(n)
                 .arg(weighttext(QString::fromLatin1(e.weight)), QString::fromLatin1(e.symbol)));
         cmd->installEventFilter(this);
@@ -125,23 +128,21 @@ QWidget *ChartWindow::buildclient()
     }
     connect(m_cmd1, &QButtonGroup::idClicked, this, &ChartWindow::showelement);
 
-    const QColor buttontext = palette.color(QPalette::ButtonText);
+    const QColor buttonText = palette.color(QPalette::ButtonText);
     // Created top to bottom, so that each label lies in front of the one it overlaps above it, and the
     // captions in front of the values beside them.
-    m_lbl3 = panellabel(client, "lbl3", twrect(2400, 120, 1800, 255), buttontext, Qt::AlignHCenter);
-    m_lbl4 = panellabel(client, "lbl4", twrect(2400, 360, 1800, 375), buttontext, Qt::AlignHCenter, 13.5);
-    m_lbl2 = panellabel(client, "lbl2", twrect(2400, 720, 1800, 255), buttontext, Qt::AlignHCenter);
-    m_lbl1 = panellabel(client, "lbl1", twrect(2400, 960, 1800, 255), darkpurple, Qt::AlignHCenter);
-    m_lblmelt = panellabel(client, "lblmelt", twrect(3200, 1200, 1000, 255), darkpurple, Qt::AlignHCenter);
-    panellabel(client, "Label2", twrect(2400, 1200, 885, 255), darkpurple, Qt::AlignLeft)
-        ->setText(QStringLiteral("Melts At:"));
-    m_lblboil = panellabel(client, "lblboil", twrect(3200, 1440, 1000, 255), darkpurple, Qt::AlignHCenter);
-    panellabel(client, "Label1", twrect(2400, 1440, 885, 255), darkpurple, Qt::AlignLeft)
-        ->setText(QStringLiteral("Boils At:"));
+    m_lbl3 = panelLabel(client, "lbl3", twRect(2400, 120, 1800, 255), buttonText, Qt::AlignHCenter);
+    m_lbl4 = panelLabel(client, "lbl4", twRect(2400, 360, 1800, 375), buttonText, Qt::AlignHCenter, 13.5);
+    m_lbl2 = panelLabel(client, "lbl2", twRect(2400, 720, 1800, 255), buttonText, Qt::AlignHCenter);
+    m_lbl1 = panelLabel(client, "lbl1", twRect(2400, 960, 1800, 255), darkPurple, Qt::AlignHCenter);
+    m_lblmelt = panelLabel(client, "lblmelt", twRect(3200, 1200, 1000, 255), darkPurple, Qt::AlignHCenter);
+    panelLabel(client, "Label2", twRect(2400, 1200, 885, 255), darkPurple, Qt::AlignLeft)->setText(tr("Melts At:"));
+    m_lblboil = panelLabel(client, "lblboil", twRect(3200, 1440, 1000, 255), darkPurple, Qt::AlignHCenter);
+    panelLabel(client, "Label1", twRect(2400, 1440, 885, 255), darkPurple, Qt::AlignLeft)->setText(tr("Boils At:"));
     return client;
 }
 
-void ChartWindow::buildmenus()
+void ChartWindow::buildMenus()
 {
     auto item = [](QMenu *menu, const char *name, const QString &caption) {
         QAction *action = menu->addAction(caption);
@@ -149,37 +150,34 @@ void ChartWindow::buildmenus()
         return action;
     };
 
-    QMenu *mnufile = menuBar()->addMenu(QStringLiteral("&File"));
+    QMenu *mnufile = menuBar()->addMenu(tr("&File"));
     mnufile->setObjectName(QStringLiteral("mnufile"));
-    connect(item(mnufile, "mnuprint", QStringLiteral("&Print me a table")), &QAction::triggered, this,
-            &ChartWindow::print);
-    QAction *mnuexit = item(mnufile, "mnuexit", QStringLiteral("E&xit"));
+    connect(item(mnufile, "mnuprint", tr("&Print me a table")), &QAction::triggered, this, &ChartWindow::print);
+    QAction *mnuexit = item(mnufile, "mnuexit", tr("E&xit"));
     mnuexit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_X));
     connect(mnuexit, &QAction::triggered, this, &QWidget::close);
 
-    QMenu *mnutools = menuBar()->addMenu(QStringLiteral("&Tools"));
+    QMenu *mnutools = menuBar()->addMenu(tr("&Tools"));
     mnutools->setObjectName(QStringLiteral("mnutools"));
-    QMenu *mnuinfo = mnutools->addMenu(QStringLiteral("&Sort"));
+    QMenu *mnuinfo = mnutools->addMenu(tr("&Sort"));
     mnuinfo->setObjectName(QStringLiteral("mnuinfo"));
     const struct {
         const char *name;
         const char *caption;
         void (Module1::*sort)();
     } sorts[] = {
-        {"mnuname", "By &Name", &Module1::sortname},
-        {"mnuweight", "By Atomic &Weight", &Module1::sortweight},
-        {"mnuabbrev", "By &Abbreviation", &Module1::sortabbrev},
-        {"mnupro", "By Number &Protons", &Module1::sortnum},
-        {"mnumelt", "By &Melting Point", &Module1::sortmelt},
-        {"mnuboil", "By &Boiling Point", &Module1::sortboil},
+        {"mnuname", QT_TR_NOOP("By &Name"), &Module1::sortname},
+        {"mnuweight", QT_TR_NOOP("By Atomic &Weight"), &Module1::sortweight},
+        {"mnuabbrev", QT_TR_NOOP("By &Abbreviation"), &Module1::sortabbrev},
+        {"mnupro", QT_TR_NOOP("By Number &Protons"), &Module1::sortnum},
+        {"mnumelt", QT_TR_NOOP("By &Melting Point"), &Module1::sortmelt},
+        {"mnuboil", QT_TR_NOOP("By &Boiling Point"), &Module1::sortboil},
     };
     for (const auto &s : sorts) {
         const auto sort = s.sort;
-        connect(item(mnuinfo, s.name, QLatin1String(s.caption)), &QAction::triggered, this,
-                [this, sort] { openranking(sort); });
+        connect(item(mnuinfo, s.name, tr(s.caption)), &QAction::triggered, this, [this, sort] { openRanking(sort); });
     }
-    connect(item(mnutools, "mnuoptions", QStringLiteral("&Options")), &QAction::triggered, this,
-            &ChartWindow::openoptions);
+    connect(item(mnutools, "mnuoptions", tr("&Options")), &QAction::triggered, this, &ChartWindow::openOptions);
 }
 
 RankingWindow *ChartWindow::rankingWindow() const { return m_frminfo; }
@@ -196,18 +194,40 @@ void ChartWindow::showelement(int n)
     m_lbl3->setText(QString::number(n));
     m_lbl4->setText(QString::fromLatin1(e.symbol));
     const int overlap = tw(3200 + 85) - tw(3200);
-    setfittedtext(m_lblmelt, temptext(m_module.meltpoint(n), m_options.tempscale()), overlap);
-    setfittedtext(m_lblboil, temptext(m_module.boilpoint(n), m_options.tempscale()), overlap);
+    setFittedText(m_lblmelt, temptext(m_module.meltpoint(n), m_options.tempscale()), overlap);
+    setFittedText(m_lblboil, temptext(m_module.boilpoint(n), m_options.tempscale()), overlap);
     // What a screen reader says for each line of the panel.
-    m_lbl3->setAccessibleName(QStringLiteral("Atomic number ") + m_lbl3->text());
-    m_lbl4->setAccessibleName(QStringLiteral("Symbol ") + m_lbl4->text());
-    m_lbl2->setAccessibleName(QStringLiteral("Atomic weight ") + m_lbl2->text());
-    m_lbl1->setAccessibleName(QStringLiteral("Name ") + m_lbl1->text());
-    m_lblmelt->setAccessibleName(QStringLiteral("Melts at ") + m_lblmelt->text().trimmed());
-    m_lblboil->setAccessibleName(QStringLiteral("Boils at ") + m_lblboil->text().trimmed());
-    button(m_curelement)->setcolour(cyan);
-    button(n)->setcolour(red);
+    m_lbl3->setAccessibleName(tr("Atomic number %1").arg(m_lbl3->text()));
+    m_lbl4->setAccessibleName(tr("Symbol %1").arg(m_lbl4->text()));
+    m_lbl2->setAccessibleName(tr("Atomic weight %1").arg(m_lbl2->text()));
+    m_lbl1->setAccessibleName(tr("Name %1").arg(m_lbl1->text()));
+    m_lblmelt->setAccessibleName(tr("Melts at %1").arg(m_lblmelt->text().trimmed()));
+    m_lblboil->setAccessibleName(tr("Boils at %1").arg(m_lblboil->text().trimmed()));
+    button(m_curelement)->setColour(cyan);
+    button(n)->setColour(red);
     m_curelement = n;
+}
+
+int ChartWindow::chartNeighbour(int n, int dx, int dy)
+{
+    constexpr int pitch = 360; // twips from one chart column to the next
+    const QPoint from = chartPosition(n);
+    int best = n;
+    int bestAlong = 0; // distance in the direction of travel
+    int bestCross = 0; // distance across it
+    for (int m = 1; m <= elementCount; ++m) {
+        const QPoint to = chartPosition(m);
+        const int along = dx != 0 ? (to.x() - from.x()) * dx : (to.y() - from.y()) * dy;
+        const int across = dx != 0 ? std::abs(to.y() - from.y()) : std::abs(to.x() - from.x());
+        if (along <= 0 || (dx != 0 && across != 0) || (dy != 0 && across >= pitch))
+            continue;
+        if (best == n || along < bestAlong || (along == bestAlong && across < bestCross)) {
+            best = m;
+            bestAlong = along;
+            bestCross = across;
+        }
+    }
+    return best;
 }
 
 bool ChartWindow::eventFilter(QObject *watched, QEvent *event)
@@ -242,7 +262,7 @@ bool ChartWindow::eventFilter(QObject *watched, QEvent *event)
     default:
         return QMainWindow::eventFilter(watched, event);
     }
-    button(chartneighbour(n, dx, dy))->setFocus(Qt::TabFocusReason);
+    button(chartNeighbour(n, dx, dy))->setFocus(Qt::TabFocusReason);
     return true;
 }
 
@@ -252,25 +272,24 @@ void ChartWindow::closeEvent(QCloseEvent *event)
         event->accept();
         return;
     }
-    if (m_quitquestion(this) != QMessageBox::Yes) {
+    QMessageBox question(QMessageBox::NoIcon, branding::program, tr("Are you sure you want to quit?"),
+                         QMessageBox::Yes | QMessageBox::No, this);
+    question.setDefaultButton(QMessageBox::Yes);
+    if (question.exec() != QMessageBox::Yes) {
         event->ignore();
         return;
     }
-    m_options.saveoptions();
+    if (!m_options.saveoptions())
+        QMessageBox::warning(this, branding::program,
+                             tr("The temperature scale could not be saved, so it will not be kept for the next "
+                                "start.\n\n%1")
+                                 .arg(m_options.saveError()));
     m_quitting = true;
     event->accept();
     emit quitConfirmed();
 }
 
-QMessageBox::StandardButton ChartWindow::askquit(QWidget *parent)
-{
-    QMessageBox box(QMessageBox::NoIcon, branding::program, QStringLiteral("Are you sure you want to quit?"),
-                    QMessageBox::Yes | QMessageBox::No, parent);
-    box.setDefaultButton(QMessageBox::Yes);
-    return static_cast<QMessageBox::StandardButton>(box.exec());
-}
-
-void ChartWindow::openranking(void (Module1::*sort)())
+void ChartWindow::openRanking(void (Module1::*sort)())
 {
     (m_module.*sort)();
     // In the task bar as a window of its own, yet modal to the whole program.
@@ -278,22 +297,22 @@ void ChartWindow::openranking(void (Module1::*sort)())
     frminfo->setAttribute(Qt::WA_DeleteOnClose);
     frminfo->setWindowModality(Qt::ApplicationModal);
     m_frminfo = frminfo;
-    centreonscreen(frminfo);
+    centreOnScreen(frminfo);
     frminfo->show();
 }
 
-void ChartWindow::openoptions()
+void ChartWindow::openOptions()
 {
     auto *frmoptions = new OptionsWindow(m_options, this);
     frmoptions->setAttribute(Qt::WA_DeleteOnClose);
     frmoptions->setWindowModality(Qt::ApplicationModal);
-    connect(frmoptions, &OptionsWindow::scalechosen, this, [this] { showelement(m_curelement); });
+    connect(frmoptions, &OptionsWindow::scaleChosen, this, [this] { showelement(m_curelement); });
     m_frmoptions = frmoptions;
-    centreonscreen(frmoptions);
+    centreOnScreen(frmoptions);
     frmoptions->show();
 }
 
-std::unique_ptr<QPagedPaintDevice> ChartWindow::defaultprinter()
+std::unique_ptr<QPrinter> ChartWindow::defaultPrinter()
 {
     if (QPrinterInfo::defaultPrinter().isNull())
         return nullptr;
@@ -306,10 +325,8 @@ std::unique_ptr<QPagedPaintDevice> ChartWindow::defaultprinter()
 
 void ChartWindow::print()
 {
-    std::unique_ptr<QPagedPaintDevice> printer = m_printerfactory();
-    PrintPage form1;
-    if (printer && form1.printpage(printer.get()))
+    std::unique_ptr<QPrinter> printer = m_printerFactory();
+    if (printer && PrintPage::printPage(printer.get()))
         return;
-    QMessageBox::warning(this, branding::program,
-                         QStringLiteral("Nothing was printed: no printer is ready to print the table."));
+    QMessageBox::warning(this, branding::program, tr("Nothing was printed: no printer is ready to print the table."));
 }

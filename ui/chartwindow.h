@@ -1,9 +1,8 @@
 #pragma once
 
 #include <QMainWindow>
-#include <QMessageBox>
-#include <QPagedPaintDevice>
 #include <QPointer>
+#include <QPrinter>
 #include <functional>
 #include <memory>
 
@@ -22,16 +21,13 @@ class ChartWindow : public QMainWindow {
     Q_OBJECT
 
 public:
-    // Asks whether to quit; the default shows the modal Yes/No question.
-    using QuitQuestion = std::function<QMessageBox::StandardButton(QWidget *parent)>;
     // Makes the printer for one print; null when there is no printer to print on.
-    using PrinterFactory = std::function<std::unique_ptr<QPagedPaintDevice>()>;
+    using PrinterFactory = std::function<std::unique_ptr<QPrinter>()>;
 
     ChartWindow(Module1 &module, Options &options, QWidget *parent = nullptr);
     ~ChartWindow() override;
 
-    void setQuitQuestion(QuitQuestion question) { m_quitquestion = std::move(question); }
-    void setPrinterFactory(PrinterFactory factory) { m_printerfactory = std::move(factory); }
+    void setPrinterFactory(PrinterFactory factory) { m_printerFactory = std::move(factory); }
 
     // Selects element n: the panel shows it in the current scale and its button turns red.
     void showelement(int n);
@@ -41,11 +37,17 @@ public:
     RankingWindow *rankingWindow() const;
     OptionsWindow *optionsWindow() const;
 
-    static QMessageBox::StandardButton askquit(QWidget *parent);
-    static std::unique_ptr<QPagedPaintDevice> defaultprinter();
+    static std::unique_ptr<QPrinter> defaultPrinter();
+
+    // The element beside n on the chart in a direction: dx -1 left, 1 right, or dy -1 up, 1 down; n itself
+    // when there is none. Left and right stay in n's row and step over gaps. Up and down go to the nearest row
+    // in that direction holding an element that overlaps n's column on the chart, the nearest of those; so
+    // they lead from the main body into the two series rows and back.
+    static int chartNeighbour(int n, int dx, int dy);
 
 signals:
-    // The user confirmed quitting and the options file was written: the program ends now.
+    // The user confirmed quitting and the options file was written, or the user was told why not: the program
+    // ends now.
     void quitConfirmed();
 
 protected:
@@ -53,10 +55,10 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    QWidget *buildclient();
-    void buildmenus();
-    void openranking(void (Module1::*sort)());
-    void openoptions();
+    QWidget *buildClient();
+    void buildMenus();
+    void openRanking(void (Module1::*sort)());
+    void openOptions();
     void print();
 
     Module1 &m_module;
@@ -72,6 +74,5 @@ private:
     QLabel *m_lblboil = nullptr;
     QPointer<RankingWindow> m_frminfo;
     QPointer<OptionsWindow> m_frmoptions;
-    QuitQuestion m_quitquestion = &ChartWindow::askquit;
-    PrinterFactory m_printerfactory = &ChartWindow::defaultprinter;
+    PrinterFactory m_printerFactory = &ChartWindow::defaultPrinter;
 };

@@ -1,7 +1,7 @@
 #include "colourbutton.h"
 
 #include <QPainter>
-#include <QStyleOptionFocusRect>
+#include <QStyleOptionButton>
 #include <qdrawutil.h>
 
 ColourButton::ColourButton(const QString &text, const QColor &colour, QWidget *parent)
@@ -9,7 +9,7 @@ ColourButton::ColourButton(const QString &text, const QColor &colour, QWidget *p
 {
 }
 
-void ColourButton::setcolour(const QColor &colour)
+void ColourButton::setColour(const QColor &colour)
 {
     if (colour == m_colour)
         return;
@@ -19,7 +19,12 @@ void ColourButton::setcolour(const QColor &colour)
 
 void ColourButton::paintEvent(QPaintEvent *)
 {
+    QStyleOptionButton option;
+    initStyleOption(&option);
     QPainter p(this);
+
+    // Styles shade a button's palette colour; the face here is exactly the element's colour, with a raised edge
+    // in shades of it.
     const QBrush face(m_colour);
     QPalette edges = palette();
     edges.setColor(QPalette::Light, Qt::white);
@@ -36,11 +41,12 @@ void ColourButton::paintEvent(QPaintEvent *)
     p.setFont(font());
     p.drawText(text, Qt::AlignCenter | Qt::TextShowMnemonic, this->text());
 
-    if (hasFocus()) {
-        QStyleOptionFocusRect focus;
-        focus.initFrom(this);
-        focus.rect = rect().adjusted(3, 3, -3, -3);
-        focus.backgroundColor = m_colour;
-        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &p, this);
+    // The focus goes where the style puts it, in black: a style's own mark is drawn in its highlight colour,
+    // which hardly shows on cyan. Black stands out on cyan and on red alike.
+    if (option.state & QStyle::State_HasFocus) {
+        const QRect focus = style()->subElementRect(QStyle::SE_PushButtonFocusRect, &option, this);
+        p.setPen(QPen(Qt::black, 1));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(focus.adjusted(0, 0, -1, -1));
     }
 }

@@ -10,7 +10,7 @@ public:
     ColourButton(const QString &text, const QColor &colour, QWidget *parent = nullptr);
 
     QColor colour() const { return m_colour; }
-    void setcolour(const QColor &colour);
+    void setColour(const QColor &colour);
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -1,11 +1,13 @@
 #include "geometry.h"
 
 #include <QGuiApplication>
+#include <QLayout>
 #include <QScreen>
 #include <QWidget>
+#include <QWindow>
 #include <cmath>
 
-QFont uifont(double points, bool bold)
+QFont uiFont(double points, bool bold)
 {
     QFont font;
     font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"), QStringLiteral("Arial"),
@@ -17,17 +19,53 @@ QFont uifont(double points, bool bold)
     return font;
 }
 
-void setclientsize(QWidget *window, int widthtwips, int heighttwips)
+void setClientSize(QWidget *window, int widthTwips, int heightTwips)
 {
-    window->setFixedSize(tw(widthtwips), tw(heighttwips));
+    window->setFixedSize(tw(widthTwips), tw(heightTwips));
 }
 
-void centreonscreen(QWidget *window)
-{
-    QScreen *screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
-    if (!screen)
-        return;
-    QRect frame = window->frameGeometry();
-    frame.moveCenter(screen->availableGeometry().center());
-    window->move(frame.topLeft());
-}
+namespace {
+
+// Keeps a window in the middle of its screen's available area until the window manager has framed it. Before
+// a window first shows, neither its frame nor, for a window sized by its layout, its final size is known; the
+// window is placed then as well as can be, and placed again as soon as its frame is known.
+class Centring : public QObject {
+public:
+    explicit Centring(QWidget *window) : QObject(window), m_window(window) { window->installEventFilter(this); }
+
+    void place()
+    {
+        if (QLayout *layout = m_window->layout())
+            layout->activate();
+        QScreen *screen = m_window->screen() ? m_window->screen() : QGuiApplication::primaryScreen();
+        if (!screen)
+            return;
+        m_margins = m_window->windowHandle() ? m_window->windowHandle()->frameMargins() : QMargins();
+        const QSize frame = m_window->size().grownBy(m_margins);
+        const QPoint centre = screen->availableGeometry().center();
+        // A window's position is that of its frame.
+        m_window->move(centre.x() - (frame.width() - 1) / 2, centre.y() - (frame.height() - 1) / 2);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == m_window && (event->type() == QEvent::Move || event->type() == QEvent::Resize) &&
+            m_window->isVisible() && m_window->windowHandle() &&
+            m_window->windowHandle()->frameMargins() != m_margins) {
+            place();
+            // Framed and placed: from now on the window goes where the user puts it.
+            if (!m_margins.isNull())
+                deleteLater();
+        }
+        return false;
+    }
+
+private:
+    QWidget *m_window;
+    QMargins m_margins;
+};
+
+} // namespace
+
+void centreOnScreen(QWidget *window) { (new Centring(window))->place(); }

@@ -12,15 +12,15 @@
 OptionsWindow::OptionsWindow(Options &options, QWidget *parent) : QDialog(parent), m_options(options)
 {
     setObjectName(QStringLiteral("frmoptions"));
-    setWindowTitle(QStringLiteral("Options"));
+    setWindowTitle(tr("Options"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
-    setclientsize(this, 3690, 3135);
-    setFont(uifont(8.25));
+    setClientSize(this, 3690, 3135);
+    setFont(uiFont(8.25));
 
-    auto *label1 = new QLabel(QStringLiteral("Choose at temperature scale:"), this);
+    auto *label1 = new QLabel(tr("Choose at temperature scale:"), this);
     label1->setObjectName(QStringLiteral("Label1"));
-    label1->setGeometry(twrect(360, 240, 3015, 255));
+    label1->setGeometry(twRect(360, 240, 3015, 255));
 
     m_opt1 = new QButtonGroup(this);
     m_opt1->setObjectName(QStringLiteral("opt1"));
@@ -28,18 +28,19 @@ OptionsWindow::OptionsWindow(Options &options, QWidget *parent) : QDialog(parent
         auto *opt = new QRadioButton(caption, this);
         opt->setObjectName(QStringLiteral("opt1"));
         opt->setGeometry(rect);
-        opt->setAccessibleDescription(QStringLiteral("Temperature scale"));
+        opt->setAccessibleDescription(tr("Temperature scale"));
         m_opt1->addButton(opt, scale);
+        opt->installEventFilter(this);
         return opt;
     };
     // Kelvin stands between the other two on screen and comes first in the tab order.
-    QRadioButton *celsius = option(Options::Celsius, QStringLiteral("Celsius"), twrect(720, 840, 2295, 255));
-    QRadioButton *kelvin = option(Options::Kelvin, QStringLiteral("Kelvin"), twrect(720, 1320, 2055, 255));
-    QRadioButton *fahrenheit = option(Options::Fahrenheit, QStringLiteral("Fahrenheit"), twrect(720, 1800, 2535, 255));
+    QRadioButton *celsius = option(Options::Celsius, tr("Celsius"), twRect(720, 840, 2295, 255));
+    QRadioButton *kelvin = option(Options::Kelvin, tr("Kelvin"), twRect(720, 1320, 2055, 255));
+    QRadioButton *fahrenheit = option(Options::Fahrenheit, tr("Fahrenheit"), twRect(720, 1800, 2535, 255));
 
-    auto *cmdenter = new QPushButton(QStringLiteral("&Enter"), this);
+    auto *cmdenter = new QPushButton(tr("&Enter"), this);
     cmdenter->setObjectName(QStringLiteral("cmdenter"));
-    cmdenter->setGeometry(twrect(840, 2520, 1575, 255));
+    cmdenter->setGeometry(twRect(840, 2520, 1575, 255));
     cmdenter->setDefault(true);
     connect(cmdenter, &QPushButton::clicked, this, &OptionsWindow::enter);
 
@@ -59,9 +60,25 @@ void OptionsWindow::enter()
 {
     for (int i = 1; i <= 3; ++i)
         if (m_opt1->button(i)->isChecked())
-            m_options.settempscale(i);
-    emit scalechosen();
+            m_options.setTempscale(i);
+    emit scaleChosen();
     accept();
+}
+
+bool OptionsWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    // Return and Enter apply the choice from a focused option button on every desktop. Some platform themes
+    // (GNOME's among them) let those keys press the focused button instead, so the default button would never
+    // see them.
+    if (event->type() == QEvent::KeyPress) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
+            !(key->modifiers() & ~Qt::KeypadModifier)) {
+            enter();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void OptionsWindow::keyPressEvent(QKeyEvent *event)

@@ -16,9 +16,10 @@ public:
 
 signals:
     // Enter stored the chosen scale; the chart redraws its panel in it.
-    void scalechosen();
+    void scaleChosen();
 
 protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
 
 private:

@@ -5,29 +5,29 @@
 #include "geometry.h"
 #include "valuetext.h"
 
-#include <QPagedPaintDevice>
+#include <QCoreApplication>
 #include <QPainter>
 #include <QPrinter>
 #include <algorithm>
 
 namespace {
 
-constexpr int pagewidth = 11520;  // twips: 8 inches
-constexpr int pageheight = 15360; // twips: 10 2/3 inches
+constexpr int pageWidth = 11520;  // twips: 8 inches
+constexpr int pageHeight = 15360; // twips: 10 2/3 inches
 
 // The chart as drawn before it is turned: landscape, 1026 wide and 753 high.
-constexpr double chartwidth = PrintPage::pictureheight;
+constexpr double chartWidth = PrintPage::pictureHeight;
 constexpr double margin = 18;
-constexpr double boxwidth = (chartwidth - 2 * margin) / 18;
-constexpr double boxheight = 62;
+constexpr double boxWidth = (chartWidth - 2 * margin) / 18;
+constexpr double boxHeight = 62;
 constexpr double bodytop = 100;
-constexpr double seriesgap = 22;
+constexpr double seriesGap = 22;
 // The series rows stand indented as on the screen: 600 twips on a pitch of 360.
-constexpr double seriesindent = 600.0 / 360.0;
+constexpr double seriesIndent = 600.0 / 360.0;
 
-QFont pagefont(double pixels, bool bold = false)
+QFont pageFont(double pixels, bool bold = false)
 {
-    QFont f = uifont(8.25, bold);
+    QFont f = uiFont(8.25, bold);
     f.setPixelSize(static_cast<int>(pixels));
     return f;
 }
@@ -35,9 +35,9 @@ QFont pagefont(double pixels, bool bold = false)
 QRectF boxrect(const ElementEntry &e)
 {
     if (e.row <= 7)
-        return {margin + (e.column - 1) * boxwidth, bodytop + (e.row - 1) * boxheight, boxwidth, boxheight};
-    const double top = bodytop + 7 * boxheight + seriesgap + (e.row - 8) * boxheight;
-    return {margin + (e.column - 1 + seriesindent) * boxwidth, top, boxwidth, boxheight};
+        return {margin + (e.column - 1) * boxWidth, bodytop + (e.row - 1) * boxHeight, boxWidth, boxHeight};
+    const double top = bodytop + 7 * boxHeight + seriesGap + (e.row - 8) * boxHeight;
+    return {margin + (e.column - 1 + seriesIndent) * boxWidth, top, boxWidth, boxHeight};
 }
 
 // Number, symbol, weight and name, top to bottom.
@@ -46,110 +46,100 @@ void drawbox(QPainter &p, const QRectF &r, int number, const QString &symbol, co
 {
     p.drawRect(r);
     const double h = r.height();
-    p.setFont(pagefont(10 * scale));
+    p.setFont(pageFont(10 * scale));
     p.drawText(QRectF(r.left(), r.top() + 0.04 * h, r.width(), 0.2 * h), Qt::AlignCenter, QString::number(number));
-    p.setFont(pagefont(19 * scale, true));
+    p.setFont(pageFont(19 * scale, true));
     p.drawText(QRectF(r.left(), r.top() + 0.22 * h, r.width(), 0.34 * h), Qt::AlignCenter, symbol);
-    p.setFont(pagefont(9 * scale));
+    p.setFont(pageFont(9 * scale));
     p.drawText(QRectF(r.left(), r.top() + 0.56 * h, r.width(), 0.2 * h), Qt::AlignCenter, weight);
-    p.setFont(pagefont(8 * scale));
+    p.setFont(pageFont(8 * scale));
     p.drawText(QRectF(r.left() + 1, r.top() + 0.76 * h, r.width() - 2, 0.2 * h), Qt::AlignCenter, name);
 }
 
 } // namespace
 
-PrintPage::PrintPage(QWidget *parent) : QWidget(parent)
-{
-    setObjectName(QStringLiteral("Form1"));
-    setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::Tool);
-    setAutoFillBackground(true);
-    QPalette white = palette();
-    white.setColor(QPalette::Window, Qt::white);
-    setPalette(white);
-    resize(tw(pagewidth), tw(pageheight));
-}
+QSize PrintPage::size() { return {tw(pageWidth), tw(pageHeight)}; }
 
-void PrintPage::drawpicture(QPainter &p)
+void PrintPage::drawPicture(QPainter &p)
 {
     p.save();
     // Drawn in landscape, then turned a quarter turn clockwise onto the portrait picture.
-    p.translate(picturewidth, 0);
+    p.translate(pictureWidth, 0);
     p.rotate(90);
     p.setPen(QPen(Qt::black, 1));
     p.setBrush(Qt::NoBrush);
 
-    p.setFont(pagefont(30, true));
-    p.drawText(QRectF(margin, 8, chartwidth - 2 * margin, 40), Qt::AlignCenter,
-               branding::program + QLatin1Char(' ') + branding::providedby);
-    p.setFont(pagefont(14));
-    p.drawText(QRectF(margin, 48, chartwidth - 2 * margin, 20), Qt::AlignCenter, branding::webaddress);
+    p.setFont(pageFont(30, true));
+    p.drawText(QRectF(margin, 8, chartWidth - 2 * margin, 40), Qt::AlignCenter,
+               branding::program + QLatin1Char(' ') + branding::providedBy);
+    p.setFont(pageFont(14));
+    p.drawText(QRectF(margin, 48, chartWidth - 2 * margin, 20), Qt::AlignCenter, branding::webAddress);
 
-    for (int n = 1; n <= elementcount; ++n) {
+    for (int n = 1; n <= elementCount; ++n) {
         const ElementEntry &e = element(n);
         drawbox(p, boxrect(e), n, QString::fromLatin1(e.symbol), weighttext(QString::fromLatin1(e.weight)),
                 QString::fromLatin1(e.name));
     }
 
     // The marks of the two series rows.
-    p.setFont(pagefont(11, true));
+    p.setFont(pageFont(11, true));
     for (int row = 8; row <= 9; ++row) {
         const ElementEntry &first = element(row == 8 ? 58 : 90);
         const QRectF r = boxrect(first);
         p.drawText(QRectF(margin, r.top(), r.left() - margin - 4, r.height()), Qt::AlignRight | Qt::AlignVCenter,
-                   row == 8 ? QStringLiteral("* Lanthanides") : QStringLiteral("* Actinides"));
+                   row == 8 ? QCoreApplication::translate("PrintPage", "* Lanthanides")
+                            : QCoreApplication::translate("PrintPage", "* Actinides"));
     }
 
     // The key, in the space above the transition metals: hydrogen's box with its four lines explained.
-    const QRectF key(margin + 3.6 * boxwidth, bodytop + 0.15 * boxheight, 1.5 * boxwidth, 2.3 * boxheight);
+    const QRectF key(margin + 3.6 * boxWidth, bodytop + 0.15 * boxHeight, 1.5 * boxWidth, 2.3 * boxHeight);
     const ElementEntry &h = element(1);
     drawbox(p, key, 1, QString::fromLatin1(h.symbol), weighttext(QString::fromLatin1(h.weight)),
             QString::fromLatin1(h.name), 1.5);
-    const QString lines[] = {QStringLiteral("Atomic number"), QStringLiteral("Symbol"), QStringLiteral("Atomic weight"),
-                             QStringLiteral("Name")};
+    const QString lines[] = {
+        QCoreApplication::translate("PrintPage", "Atomic number"), QCoreApplication::translate("PrintPage", "Symbol"),
+        QCoreApplication::translate("PrintPage", "Atomic weight"), QCoreApplication::translate("PrintPage", "Name")};
     const double centres[] = {0.14, 0.39, 0.66, 0.86};
-    p.setFont(pagefont(12));
+    p.setFont(pageFont(12));
     for (int i = 0; i < 4; ++i) {
         const double y = key.top() + centres[i] * key.height();
         p.drawLine(QPointF(key.right(), y), QPointF(key.right() + 14, y));
-        p.drawText(QRectF(key.right() + 18, y - 9, 4 * boxwidth, 18), Qt::AlignLeft | Qt::AlignVCenter, lines[i]);
+        p.drawText(QRectF(key.right() + 18, y - 9, 4 * boxWidth, 18), Qt::AlignLeft | Qt::AlignVCenter, lines[i]);
     }
-    p.setFont(pagefont(11));
-    p.drawText(QRectF(key.right() + 18, key.bottom() + 4, 5.5 * boxwidth, 36), Qt::AlignLeft | Qt::TextWordWrap,
-               QStringLiteral("A weight in parentheses is the mass number of the longest-lived isotope."));
+    p.setFont(pageFont(11));
+    p.drawText(QRectF(key.right() + 18, key.bottom() + 4, 5.5 * boxWidth, 36), Qt::AlignLeft | Qt::TextWordWrap,
+               QCoreApplication::translate("PrintPage",
+                                           "A weight in parentheses is the mass number of the longest-lived isotope."));
     p.restore();
 }
 
-void PrintPage::drawpage(QPainter &painter) const
+void PrintPage::drawPage(QPainter &painter)
 {
-    painter.fillRect(QRect(0, 0, width(), height()), Qt::white);
+    const QRect page(QPoint(0, 0), size());
+    // The chart reads left to right in every language.
+    painter.setLayoutDirection(Qt::LeftToRight);
+    painter.fillRect(page, Qt::white);
     painter.save();
-    painter.setClipRect(QRect(0, 0, width(), height()));
-    drawpicture(painter);
+    painter.setClipRect(page);
+    drawPicture(painter);
     painter.restore();
 }
 
-void PrintPage::paintEvent(QPaintEvent *)
-{
-    QPainter painter(this);
-    drawpage(painter);
-}
-
-bool PrintPage::printpage(QPagedPaintDevice *device)
+bool PrintPage::printPage(QPrinter *printer)
 {
     QPainter painter;
-    if (!device || !painter.begin(device))
+    if (!printer || !painter.begin(printer))
         return false;
     // One page pixel is 1/96 inch on paper. The page is centred on the printable area, and shrunk only
     // where the paper is smaller than the page.
-    const double sx = device->logicalDpiX() / 96.0;
-    const double sy = device->logicalDpiY() / 96.0;
-    const double fit = std::min({1.0, device->width() / (sx * width()), device->height() / (sy * height())});
-    painter.translate(std::max(0.0, (device->width() - fit * sx * width()) / 2),
-                      std::max(0.0, (device->height() - fit * sy * height()) / 2));
+    const QSize page = size();
+    const double sx = printer->logicalDpiX() / 96.0;
+    const double sy = printer->logicalDpiY() / 96.0;
+    const double fit =
+        std::min({1.0, printer->width() / (sx * page.width()), printer->height() / (sy * page.height())});
+    painter.translate(std::max(0.0, (printer->width() - fit * sx * page.width()) / 2),
+                      std::max(0.0, (printer->height() - fit * sy * page.height()) / 2));
     painter.scale(fit * sx, fit * sy);
-    drawpage(painter);
-    const bool ended = painter.end();
-    if (auto *printer = dynamic_cast<QPrinter *>(device))
-        return ended && printer->printerState() != QPrinter::Error && printer->printerState() != QPrinter::Aborted;
-    return ended;
+    drawPage(painter);
+    return painter.end() && printer->printerState() != QPrinter::Error && printer->printerState() != QPrinter::Aborted;
 }

@@ -1,29 +1,25 @@
 #pragma once
 
-#include <QWidget>
+#include <QSize>
 
-class QPagedPaintDevice;
 class QPainter;
+class QPrinter;
 
-// The printed chart page: a white page of 8 by 10 2/3 inches carrying the chart picture, which it prints
-// as one page. It is never shown on screen.
-class PrintPage : public QWidget {
-    Q_OBJECT
-
+// The printed chart page: a white page of 8 by 10 2/3 inches carrying the chart picture, printed as one page
+// and never shown on screen.
+class PrintPage {
 public:
-    explicit PrintPage(QWidget *parent = nullptr);
+    // The page in pixels at 96 per inch.
+    static QSize size();
 
-    // Prints the page's image on one page of the device; false when the device would not print.
-    bool printpage(QPagedPaintDevice *device);
+    // Prints the page on one page of the printer; false when the printer would not print.
+    static bool printPage(QPrinter *printer);
 
     // The chart picture, 753 by 1026 pixels at 96 per inch: the chart turned a quarter turn clockwise.
-    static constexpr int picturewidth = 753;
-    static constexpr int pictureheight = 1026;
-    static void drawpicture(QPainter &painter);
-
-protected:
-    void paintEvent(QPaintEvent *event) override;
+    static constexpr int pictureWidth = 753;
+    static constexpr int pictureHeight = 1026;
+    static void drawPicture(QPainter &painter);
 
 private:
-    void drawpage(QPainter &painter) const;
+    static void drawPage(QPainter &painter);
 };

@@ -3,48 +3,51 @@
 #include "setup.h"
 #include "splashwindow.h"
 
-#include <QDir>
 #include <QGuiApplication>
-#include <unistd.h>
+#include <cstdio>
 
 ProgramSetup ProgramSetup::standard()
 {
     ProgramSetup setup;
-    setup.programdir = QCoreApplication::applicationDirPath();
-    setup.lockpath = QDir(QDir::tempPath()).filePath(QStringLiteral("zuzorov-%1.lock").arg(getuid()));
+    setup.programDir = QCoreApplication::applicationDirPath();
+    setup.lockPath = SingleCopyLock::standardPath();
     return setup;
 }
 
 Program::Program(ProgramSetup setup, QObject *parent)
-    : QObject(parent), m_setup(std::move(setup)), m_lock(m_setup.lockpath),
-      m_options(m_setup.programdir, m_setup.userdir)
+    : QObject(parent), m_setup(std::move(setup)), m_lock(m_setup.lockPath),
+      m_options(m_setup.programDir, m_setup.userDir)
 {
-    // A lock left by a copy that died is taken over at once; a running copy's lock never goes stale.
-    m_lock.setStaleLockTime(0);
 }
 
 Program::~Program() = default;
 
 bool Program::start()
 {
-    if (!m_lock.tryLock(0))
+    switch (m_lock.acquire()) {
+    case SingleCopyLock::HeldByRunningCopy:
         return false;
+    case SingleCopyLock::Unavailable:
+        std::fprintf(stderr, "zuzorov: %s, so another copy may be running too; starting anyway.\n",
+                     qPrintable(m_lock.why()));
+        break;
+    case SingleCopyLock::Taken:
+        break;
+    }
     m_module.loadtemps();
     m_options.readoptions();
-    m_splash = std::make_unique<SplashWindow>(m_setup.splashms);
-    connect(m_splash.get(), &SplashWindow::done, this, &Program::showchart);
+    m_splash = std::make_unique<SplashWindow>(m_setup.splashMs);
+    connect(m_splash.get(), &SplashWindow::done, this, &Program::showChart);
     m_splash->show();
     return true;
 }
 
-void Program::showchart()
+void Program::showChart()
 {
     // The globe becomes the program's icon with its main window, so dialogs and message boxes carry it; it is
     // not loaded before the splash shows.
-    QGuiApplication::setWindowIcon(globeicon());
+    QGuiApplication::setWindowIcon(globeIcon());
     m_chart = std::make_unique<ChartWindow>(m_module, m_options);
-    if (m_setup.quitquestion)
-        m_chart->setQuitQuestion(m_setup.quitquestion);
     connect(m_chart.get(), &ChartWindow::quitConfirmed, this, &Program::end);
     m_chart->show();
     emit chartShown();
@@ -54,7 +57,7 @@ void Program::end()
 {
     // Every window goes and the event loop stops: nothing else of this run happens.
     m_splash->close();
-    m_lock.unlock();
+    m_lock.release();
     emit ended();
     QCoreApplication::exit(0);
 }

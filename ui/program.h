@@ -3,8 +3,8 @@
 #include "chartwindow.h"
 #include "module1.h"
 #include "options.h"
+#include "singlecopy.h"
 
-#include <QLockFile>
 #include <QObject>
 #include <memory>
 
@@ -12,11 +12,10 @@ class SplashWindow;
 
 // What a run of the program depends on outside itself; tests replace any of it.
 struct ProgramSetup {
-    QString programdir;                     // holds options.txt
-    QString userdir;                        // per-user fallback for options.txt; empty: the usual place
-    QString lockpath;                       // held while a copy runs
-    int splashms = 1500;                    // how long the splash shows
-    ChartWindow::QuitQuestion quitquestion; // empty: ask the user
+    QString programDir;  // holds options.txt
+    QString userDir;     // per-user fallback for options.txt; empty: the usual place
+    QString lockPath;    // held while a copy runs
+    int splashMs = 1500; // how long the splash shows
 
     // The installed program's setup: its own directory and a lock per user.
     static ProgramSetup standard();
@@ -31,7 +30,8 @@ public:
     explicit Program(ProgramSetup setup, QObject *parent = nullptr);
     ~Program() override;
 
-    // False, with nothing shown, when another copy is running.
+    // False, with nothing shown, when another copy is running. Where no lock can be taken at all, the program
+    // starts all the same and says why on standard error.
     bool start();
 
     Module1 &module() { return m_module; }
@@ -44,11 +44,11 @@ signals:
     void ended();
 
 private:
-    void showchart();
+    void showChart();
     void end();
 
     ProgramSetup m_setup;
-    QLockFile m_lock;
+    SingleCopyLock m_lock;
     Module1 m_module;
     Options m_options;
     std::unique_ptr<SplashWindow> m_splash;

@@ -9,20 +9,24 @@
 
 #include <QHeaderView>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QTableWidget>
 
 namespace {
 
-constexpr int gridleft = 120;
-constexpr int gridtop = 120;
+constexpr int gridLeft = 120;
+constexpr int gridTop = 120;
 constexpr int rows = 110; // the header row and one row per element
 constexpr int cols = 7;
 // Columns 5 and 6 keep the grid's default width; the header buttons assume it for column 5.
-constexpr int defaultcolwidth = 960;
-constexpr int colwidths[cols] = {700, 700, 700, 1400, 1200, defaultcolwidth, defaultcolwidth};
-const char *const headers[cols] = {"Rank",          "Number",      "Abbrev.",    "Name of Element",
-                                   "Atomic Weight", "Melting Pt.", "Boiling Pt."};
+constexpr int defaultColWidth = 960;
+constexpr int colWidths[cols] = {700, 700, 700, 1400, 1200, defaultColWidth, defaultColWidth};
+const char *const headers[cols] = {
+    QT_TRANSLATE_NOOP("RankingWindow", "Rank"),          QT_TRANSLATE_NOOP("RankingWindow", "Number"),
+    QT_TRANSLATE_NOOP("RankingWindow", "Abbrev."),       QT_TRANSLATE_NOOP("RankingWindow", "Name of Element"),
+    QT_TRANSLATE_NOOP("RankingWindow", "Atomic Weight"), QT_TRANSLATE_NOOP("RankingWindow", "Melting Pt."),
+    QT_TRANSLATE_NOOP("RankingWindow", "Boiling Pt.")};
 
 } // namespace
 
@@ -30,12 +34,14 @@ RankingWindow::RankingWindow(Module1 &module, const Options &options, QWidget *p
     : QDialog(parent), m_module(module), m_options(options)
 {
     setObjectName(QStringLiteral("frminfo"));
-    setWindowTitle(QStringLiteral("Information"));
+    setWindowTitle(tr("Information"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
-    setWindowIcon(globeicon());
-    setclientsize(this, 7125, 7590);
-    setFont(uifont(8.25));
+    // The header buttons stand over their columns in every language.
+    setLayoutDirection(Qt::LeftToRight);
+    setWindowIcon(globeIcon());
+    setClientSize(this, 7125, 7590);
+    setFont(uiFont(8.25));
     setAutoFillBackground(true);
     QPalette face = palette();
     face.setColor(QPalette::Window, face.color(QPalette::Button));
@@ -43,8 +49,8 @@ RankingWindow::RankingWindow(Module1 &module, const Options &options, QWidget *p
 
     m_msfg1 = new QTableWidget(rows - 1, cols, this);
     m_msfg1->setObjectName(QStringLiteral("MSFG1"));
-    m_msfg1->setAccessibleName(QStringLiteral("Elements in rank order"));
-    m_msfg1->setGeometry(twrect(gridleft, gridtop, 6855, 7335));
+    m_msfg1->setAccessibleName(tr("Elements in rank order"));
+    m_msfg1->setGeometry(twRect(gridLeft, gridTop, 6855, 7335));
     // The header buttons sit exactly on the header row, so the grid draws no frame of its own around it.
     m_msfg1->setFrameShape(QFrame::NoFrame);
     m_msfg1->verticalHeader()->hide();
@@ -57,6 +63,8 @@ RankingWindow::RankingWindow(Module1 &module, const Options &options, QWidget *p
     // The columns fill the grid beside its vertical scroll bar; a few pixels do not call for a scroll bar.
     m_msfg1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_msfg1->setWordWrap(false);
+    // Tab leaves the grid for the header buttons; the arrow keys move between cells.
+    m_msfg1->setTabKeyNavigation(false);
     for (int r = 0; r < rows - 1; ++r)
         for (int c = 0; c < cols; ++c)
             m_msfg1->setItem(r, c, new QTableWidgetItem);
@@ -75,12 +83,17 @@ RankingWindow::RankingWindow(Module1 &module, const Options &options, QWidget *p
         {"cmdmelt", 4820, 960, &Module1::sortmelt},
         {"cmdboil", 5780, 1000, &Module1::sortboil},
     };
+    QWidget *previous = m_msfg1;
     for (int c = 0; c < cols; ++c) {
-        auto *cmd = new QPushButton(QLatin1String(headers[c]), this);
+        auto *cmd = new QPushButton(tr(headers[c]), this);
         cmd->setObjectName(QLatin1String(buttons[c].name));
-        cmd->setGeometry(twrect(buttons[c].left, gridtop, buttons[c].width, 255));
-        cmd->setFocusPolicy(Qt::NoFocus);
+        cmd->setGeometry(twRect(buttons[c].left, gridTop, buttons[c].width, 255));
+        // Reached with Tab after the grid, not taken by a click; Space or Enter presses the focused one.
+        cmd->setFocusPolicy(Qt::TabFocus);
         cmd->setAutoDefault(false);
+        cmd->installEventFilter(this);
+        setTabOrder(previous, cmd);
+        previous = cmd;
         cmd->raise();
         if (const auto sort = buttons[c].sort) {
             connect(cmd, &QPushButton::clicked, this, [this, sort] {
@@ -94,7 +107,22 @@ RankingWindow::RankingWindow(Module1 &module, const Options &options, QWidget *p
     m_msfg1->setFocus();
 }
 
-void RankingWindow::settext(int row, int col, const QString &text)
+bool RankingWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    // Enter on a focused header button presses it, as Space does; the window has no default button.
+    if (event->type() == QEvent::KeyPress) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        auto *button = qobject_cast<QPushButton *>(watched);
+        if (button && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
+            !(key->modifiers() & ~Qt::KeypadModifier)) {
+            button->click();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void RankingWindow::setCellText(int row, int col, const QString &text)
 {
     if (row == 0)
         m_msfg1->horizontalHeaderItem(col)->setText(text);
@@ -105,36 +133,36 @@ void RankingWindow::settext(int row, int col, const QString &text)
 void RankingWindow::fill()
 {
     // Column edges are converted from twips, as the header buttons' are, so both line up.
-    int left = gridleft;
+    int left = gridLeft;
     for (int c = 0; c < cols; ++c) {
-        m_msfg1->setColumnWidth(c, tw(left + colwidths[c]) - tw(left));
-        left += colwidths[c];
+        m_msfg1->setColumnWidth(c, tw(left + colWidths[c]) - tw(left));
+        left += colWidths[c];
     }
     for (int c = 0; c < cols; ++c) {
         if (!m_msfg1->horizontalHeaderItem(c))
             m_msfg1->setHorizontalHeaderItem(c, new QTableWidgetItem);
-        settext(0, c, QLatin1String(headers[c]));
+        setCellText(0, c, tr(headers[c]));
     }
 
     const int scale = m_options.tempscale();
-    for (int k = 1; k <= elementcount; ++k) {
+    for (int k = 1; k <= elementCount; ++k) {
         const int n = rankelement(m_module.ranking(k));
         const ElementEntry &e = element(n);
-        settext(k, 0, numbertext(k));
-        settext(k, 1, numbertext(n));
-        settext(k, 4, weighttext(QString::fromLatin1(e.weight)));
-        settext(k, 2, QString::fromLatin1(e.symbol));
-        settext(k, 3, QString::fromLatin1(e.name));
-        settext(k, 5, temptext(m_module.meltpoint(n), scale));
-        settext(k, 6, temptext(m_module.boilpoint(n), scale));
+        setCellText(k, 0, numbertext(k));
+        setCellText(k, 1, numbertext(n));
+        setCellText(k, 4, weighttext(QString::fromLatin1(e.weight)));
+        setCellText(k, 2, QString::fromLatin1(e.symbol));
+        setCellText(k, 3, QString::fromLatin1(e.name));
+        setCellText(k, 5, temptext(m_module.meltpoint(n), scale));
+        setCellText(k, 6, temptext(m_module.boilpoint(n), scale));
         // A long converted temperature is elided in its narrow column; the tool tip shows it whole.
         for (int c : {5, 6})
             m_msfg1->item(k - 1, c)->setToolTip(m_msfg1->item(k - 1, c)->text());
     }
 
     // The fill leaves the current cell on the last one written, without scrolling the grid there.
-    const bool autoscroll = m_msfg1->hasAutoScroll();
+    const bool autoScroll = m_msfg1->hasAutoScroll();
     m_msfg1->setAutoScroll(false);
-    m_msfg1->setCurrentCell(elementcount - 1, cols - 1);
-    m_msfg1->setAutoScroll(autoscroll);
+    m_msfg1->setCurrentCell(elementCount - 1, cols - 1);
+    m_msfg1->setAutoScroll(autoScroll);
 }

@@ -19,8 +19,11 @@ public:
 
     QTableWidget *grid() const { return m_msfg1; }
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
-    void settext(int row, int col, const QString &text);
+    void setCellText(int row, int col, const QString &text);
 
     Module1 &m_module;
     const Options &m_options;

@@ -2,13 +2,13 @@
 
 #include <QApplication>
 
-void setupapplication()
+void setupApplication()
 {
     QCoreApplication::setApplicationName(QStringLiteral("zuzorov"));
     QGuiApplication::setDesktopFileName(QStringLiteral("example.zuzorov.Zuzorov"));
 }
 
-QIcon globeicon()
+QIcon globeIcon()
 {
     QIcon globe;
     for (int size : {16, 32, 48})

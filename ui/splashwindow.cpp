@@ -6,12 +6,12 @@
 #include <QLabel>
 #include <QTimer>
 
-SplashWindow::SplashWindow(int showms, QWidget *parent) : QWidget(parent)
+SplashWindow::SplashWindow(int showMs, QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("frmsplash"));
     // A splash window has no caption bar and stays out of the task bar.
     setWindowFlags(Qt::SplashScreen | Qt::FramelessWindowHint);
-    setclientsize(this, 5880, 4245);
+    setClientSize(this, 5880, 4245);
     setAutoFillBackground(true);
     QPalette purple = palette();
     purple.setColor(QPalette::Window, QColor(64, 0, 64));
@@ -27,19 +27,19 @@ SplashWindow::SplashWindow(int showms, QWidget *parent) : QWidget(parent)
         l->setFont(font);
         return l;
     };
-    label("Label1", twrect(840, 1320, 3975, 615), branding::program, uifont(24, true));
-    label("Label2", twrect(480, 2280, 4575, 615), branding::providedby + QLatin1Char(' ') + branding::webaddress,
-          uifont(9.75));
-    label("Label3", twrect(1320, 3600, 3015, 495), branding::rights, uifont(8.25));
+    label("Label1", twRect(840, 1320, 3975, 615), branding::program, uiFont(24, true));
+    label("Label2", twRect(480, 2280, 4575, 615), branding::providedBy + QLatin1Char(' ') + branding::webAddress,
+          uiFont(9.75));
+    label("Label3", twRect(1320, 3600, 3015, 495), branding::rights, uiFont(8.25));
 
     m_timer1 = new QTimer(this);
     m_timer1->setObjectName(QStringLiteral("Timer1"));
-    m_timer1->setInterval(showms);
+    m_timer1->setInterval(showMs);
     // A coarse timer may fire 5% early; the splash shows for its full time.
     m_timer1->setTimerType(Qt::PreciseTimer);
     connect(m_timer1, &QTimer::timeout, this, &SplashWindow::tick);
     m_timer1->start();
-    centreonscreen(this);
+    centreOnScreen(this);
 }
 
 void SplashWindow::tick()

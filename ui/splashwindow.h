@@ -9,7 +9,7 @@ class SplashWindow : public QWidget {
     Q_OBJECT
 
 public:
-    explicit SplashWindow(int showms, QWidget *parent = nullptr);
+    explicit SplashWindow(int showMs, QWidget *parent = nullptr);
 
     QTimer *timer1() const { return m_timer1; }
 

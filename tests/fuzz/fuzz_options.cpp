@@ -10,7 +10,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const QByteArray bytes(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size));
-    const int parsed = parsescale(bytes);
+    const int parsed = parseScale(bytes);
     if (parsed < 1 || parsed > 3)
         std::abort();
 
@@ -20,7 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         std::abort();
     file.close();
     Options options(dir.path(), dir.filePath("user"));
-    options.settempscale(0);
+    options.setTempscale(0);
     options.readoptions();
     if (options.tempscale() != parsed)
         std::abort();
