@@ -14,6 +14,7 @@ work=$(mktemp -d)
 pids=()
 cleanup() {
     for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
+    chmod -R u+w "$work" 2>/dev/null || true   # the staged program directory is made read-only below
     rm -rf "$work"
 }
 trap cleanup EXIT
@@ -37,14 +38,14 @@ appstreamcli validate --no-net "$stage/usr/share/metainfo/$id.metainfo.xml" >/de
 echo "installed files, desktop entry and metainfo: ok"
 
 # The installed program run by a user who cannot write its directory: its scale lives in the per-user file.
-user=nobody
-group=$(id -gn nobody)
 home="$work/home"
 mkdir -p "$home/.config/zuzorov"
 printf '3\r\nleft from an older run\r\n' >"$home/.config/zuzorov/options.txt"
-chown -R "$user:$group" "$home"
 chmod 755 "$work"
 if [ "$(id -u)" -eq 0 ]; then
+    user=nobody
+    group=$(id -gn nobody)
+    chown -R "$user:$group" "$home"
     run=(setpriv --reuid="$user" --regid="$group" --clear-groups)
 else
     run=()   # an ordinary user cannot write a root-owned prefix either
