@@ -5,6 +5,7 @@
 #include <QScreen>
 #include <QWidget>
 #include <QWindow>
+#include <algorithm>
 #include <cmath>
 
 QFont uiFont(double points, bool bold)
@@ -42,9 +43,11 @@ public:
             return;
         m_margins = m_window->windowHandle() ? m_window->windowHandle()->frameMargins() : QMargins();
         const QSize frame = m_window->size().grownBy(m_margins);
-        const QPoint centre = screen->availableGeometry().center();
-        // A window's position is that of its frame.
-        m_window->move(centre.x() - (frame.width() - 1) / 2, centre.y() - (frame.height() - 1) / 2);
+        const QRect available = screen->availableGeometry();
+        const QPoint centre = available.center();
+        // A window's position is that of its frame. One larger than the screen keeps its title bar on it.
+        m_window->move(std::max(available.left(), centre.x() - (frame.width() - 1) / 2),
+                       std::max(available.top(), centre.y() - (frame.height() - 1) / 2));
     }
 
 protected:

@@ -1,0 +1,155 @@
+#include "optionswindow.h"
+#include "program.h"
+#include "rankingwindow.h"
+#include "setup.h"
+#include "splashwindow.h"
+#include "uitest.h"
+
+#include <QAction>
+#include <QButtonGroup>
+#include <QRadioButton>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QTableWidget>
+#include <QWindow>
+
+// On a real X display with a window manager: where the windows stand once framed, and the keys that the
+// desktop's platform theme handles. Run by with-desktop.sh, also with GNOME's theme.
+class TestDesktop : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void optionsReturnAndEnter_applyOnEveryDesktop_data();
+    void optionsReturnAndEnter_applyOnEveryDesktop();
+    void everyWindow_isCentredOnScreen();
+
+private:
+    // What is wrong with the window's place: the middle of its frame must lie within two pixels of the middle
+    // of the screen's available area; a window larger than that area has its frame's top left corner on it.
+    static QString misplaced(QWidget *window);
+    static bool framed(QWidget *window);
+};
+
+void TestDesktop::initTestCase()
+{
+    setupApplication();
+    QCOMPARE(QGuiApplication::platformName(), QString("xcb"));
+}
+
+bool TestDesktop::framed(QWidget *window)
+{
+    return window->isVisible() && window->windowHandle() && !window->windowHandle()->frameMargins().isNull();
+}
+
+QString TestDesktop::misplaced(QWidget *window)
+{
+    const QRect frame = window->frameGeometry();
+    const QRect screen = window->screen()->availableGeometry();
+    const QPoint off = frame.center() - screen.center();
+    const bool wide = frame.width() > screen.width();
+    const bool tall = frame.height() > screen.height();
+    if ((wide ? frame.left() == screen.left() : std::abs(off.x()) <= 2) &&
+        (tall ? frame.top() == screen.top() : std::abs(off.y()) <= 2))
+        return {};
+    return QString("%1: frame %2,%3 %4x%5 on %6x%7, its middle off by %8,%9")
+        .arg(window->objectName())
+        .arg(frame.x())
+        .arg(frame.y())
+        .arg(frame.width())
+        .arg(frame.height())
+        .arg(screen.width())
+        .arg(screen.height())
+        .arg(off.x())
+        .arg(off.y());
+}
+
+void TestDesktop::everyWindow_isCentredOnScreen()
+{
+    QTemporaryDir dir;
+    ProgramSetup setup;
+    setup.programDir = dir.path();
+    setup.userDir = dir.filePath("user");
+    setup.lockPath = dir.filePath("zuzorov.lock");
+    setup.splashMs = 60000; // the test shows the chart itself, once the splash has been measured
+    Program program(setup);
+    QVERIFY(program.start());
+    SplashWindow *splash = program.splash();
+    QVERIFY(QTest::qWaitForWindowExposed(splash));
+    // The splash has no frame: its place is final at once.
+    QVERIFY2(misplaced(splash).isEmpty(), qPrintable(misplaced(splash)));
+
+    QSignalSpy shown(&program, &Program::chartShown);
+    splash->timer1()->setInterval(0);
+    splash->timer1()->start();
+    QVERIFY(shown.wait(10000));
+    ChartWindow *chart = program.chart();
+    QVERIFY(QTest::qWaitForWindowActive(chart));
+    QTRY_VERIFY(framed(chart));
+    QTRY_VERIFY2(misplaced(chart).isEmpty(), qPrintable(misplaced(chart)));
+    QTRY_COMPARE(QApplication::focusWidget(), chart->button(1));
+
+    chart->findChild<QAction *>("mnuweight")->trigger();
+    RankingWindow *info = chart->rankingWindow();
+    QVERIFY(info);
+    QVERIFY(QTest::qWaitForWindowActive(info));
+    QTRY_VERIFY(framed(info));
+    QTRY_VERIFY2(misplaced(info).isEmpty(), qPrintable(misplaced(info)));
+    QTRY_COMPARE(QApplication::focusWidget(), info->grid());
+    info->close();
+    QTRY_VERIFY(!chart->rankingWindow());
+
+    chart->findChild<QAction *>("mnuoptions")->trigger();
+    OptionsWindow *options = chart->optionsWindow();
+    QVERIFY(options);
+    QVERIFY(QTest::qWaitForWindowActive(options));
+    QTRY_VERIFY(framed(options));
+    QTRY_VERIFY2(misplaced(options).isEmpty(), qPrintable(misplaced(options)));
+    QTRY_COMPARE(QApplication::focusWidget(), options->opt1()->button(1));
+    options->close();
+    QTRY_VERIFY(!chart->optionsWindow());
+
+    MessageBoxAnswers yes({QMessageBox::Yes});
+    QVERIFY(chart->close());
+    QCOMPARE(yes.seen.size(), 1);
+}
+
+void TestDesktop::optionsReturnAndEnter_applyOnEveryDesktop_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::newRow("return") << int(Qt::Key_Return);
+    QTest::newRow("keypad enter") << int(Qt::Key_Enter);
+}
+
+void TestDesktop::optionsReturnAndEnter_applyOnEveryDesktop()
+{
+    QFETCH(int, key);
+    if (qEnvironmentVariable("XDG_CURRENT_DESKTOP") == "GNOME") {
+        // The theme this test is about: a lone option button takes Return as a press.
+        QRadioButton lone("lone");
+        lone.show();
+        QVERIFY(QTest::qWaitForWindowActive(&lone));
+        QTest::keyClick(&lone, Qt::Key_Return);
+        QVERIFY2(lone.isChecked(), "GNOME's platform theme is not in use");
+    }
+    ChartFixture f;
+    f.chart->show();
+    QVERIFY(QTest::qWaitForWindowActive(f.chart.get()));
+    f.chart->findChild<QAction *>("mnuoptions")->trigger();
+    OptionsWindow *w = f.chart->optionsWindow();
+    QVERIFY(w);
+    QPointer<OptionsWindow> guard(w);
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    // Down from Celsius, which has the focus, to Kelvin, the next one on screen.
+    QTRY_COMPARE(QApplication::focusWidget(), w->opt1()->button(1));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    QCOMPARE(w->opt1()->checkedId(), 3);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key(key),
+                    key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+    QCOMPARE(f.options.tempscale(), 3);
+    QCOMPARE(f.label("lblmelt"), QString(" 13.86 K"));
+    QTRY_VERIFY(guard.isNull());
+}
+
+QTEST_MAIN(TestDesktop)
+#include "tst_desktop.moc"
