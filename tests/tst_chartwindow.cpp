@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QSignalSpy>
+#include <cmath>
 
 // The chart window: selecting elements, the panel, the menus and the quit question.
 class TestChartWindow : public QObject {
@@ -27,6 +28,9 @@ private slots:
     void chartNeighbour_followsTheLayout();
     void arrowKeys_moveThroughChart_data();
     void arrowKeys_moveThroughChart();
+    void focusMark_standsOutOnBothFaces_data();
+    void focusMark_standsOutOnBothFaces();
+    void rightToLeft_chartStaysLeftToRight();
     void accessibility_readsElementsAndPanel();
     void menus_data();
     void menus();
@@ -227,6 +231,88 @@ void TestChartWindow::arrowKeys_moveThroughChart()
             focused = n;
     QTEST(focused, "focused");
     QTEST(f.chart->curelement(), "selected");
+}
+
+namespace {
+
+// WCAG 2.1 relative luminance and contrast ratio.
+double luminance(const QColor &c)
+{
+    auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+}
+
+double contrast(const QColor &a, const QColor &b)
+{
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+} // namespace
+
+void TestChartWindow::focusMark_standsOutOnBothFaces_data()
+{
+    QTest::addColumn<int>("n");
+    QTest::addColumn<QColor>("face");
+    QTest::newRow("selected, red") << 1 << QColor(255, 0, 0);
+    QTest::newRow("cyan") << 26 << QColor(0, 255, 255);
+}
+
+void TestChartWindow::focusMark_standsOutOnBothFaces()
+{
+    QFETCH(int, n);
+    QFETCH(QColor, face);
+    ChartFixture f;
+    f.chart->show();
+    QVERIFY(QTest::qWaitForWindowActive(f.chart.get()));
+    ColourButton *b = f.chart->button(n);
+    f.chart->button(50)->setFocus();
+    const QImage plain = b->grab().toImage();
+    b->setFocus();
+    QVERIFY(b->hasFocus());
+    const QImage focused = b->grab().toImage();
+    QCOMPARE(plain.pixelColor(b->width() / 2, 4), face);
+    // Every pixel that the focus changes must stand out from the face by 3:1 (WCAG 2.1, 1.4.11), and there
+    // must be enough of them to see: a mark around the caption, not a dot.
+    int changed = 0;
+    for (int y = 0; y < plain.height(); ++y) {
+        for (int x = 0; x < plain.width(); ++x) {
+            if (plain.pixel(x, y) == focused.pixel(x, y))
+                continue;
+            ++changed;
+            const double ratio = contrast(focused.pixelColor(x, y), face);
+            QVERIFY2(ratio >= 3.0, qPrintable(QString("pixel %1,%2: %3 against the face, %4:1")
+                                                  .arg(x)
+                                                  .arg(y)
+                                                  .arg(focused.pixelColor(x, y).name())
+                                                  .arg(ratio)));
+        }
+    }
+    QVERIFY2(changed >= 2 * (b->width() + b->height()) / 2, qPrintable(QString("%1 pixels changed").arg(changed)));
+}
+
+void TestChartWindow::rightToLeft_chartStaysLeftToRight()
+{
+    // A right-to-left language mirrors menus, not the chart: buttons, captions and the panel read as in English.
+    auto picture = [](Qt::LayoutDirection direction) {
+        QApplication::setLayoutDirection(direction);
+        ChartFixture f;
+        f.options.setTempscale(1);
+        f.chart->show();
+        f.chart->showelement(57);
+        f.chart->button(89)->setFocus();
+        return f.chart->centralWidget()->grab().toImage();
+    };
+    const QImage ltr = picture(Qt::LeftToRight);
+    const QImage rtl = picture(Qt::RightToLeft);
+    QApplication::setLayoutDirection(Qt::LeftToRight);
+    QVERIFY(!ltr.isNull());
+    if (ltr != rtl) {
+        ltr.save(QDir::temp().filePath("chart-ltr.png"));
+        rtl.save(QDir::temp().filePath("chart-rtl.png"));
+    }
+    QVERIFY(ltr == rtl);
 }
 
 void TestChartWindow::accessibility_readsElementsAndPanel()

@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPrinter>
 #include <QProcess>
 #include <QStandardPaths>
@@ -37,6 +38,7 @@ private slots:
     void printToPdf_givesOnePortraitPageWithWholeChart();
     void noPrinter_tellsTheUser_data();
     void noPrinter_tellsTheUser();
+    void rightToLeft_pictureStaysLeftToRight();
 
 private:
     QTemporaryDir m_dir;
@@ -116,6 +118,22 @@ void TestPrintPage::noPrinter_tellsTheUser()
     chart.findChild<QAction *>("mnuprint")->trigger();
     QVERIFY2(shown.startsWith("Nothing was printed"), qPrintable(shown));
     QVERIFY(!QFile::exists(unwritable));
+}
+
+void TestPrintPage::rightToLeft_pictureStaysLeftToRight()
+{
+    auto picture = [](Qt::LayoutDirection direction) {
+        QApplication::setLayoutDirection(direction);
+        QImage image(PrintPage::pictureWidth, PrintPage::pictureHeight, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        PrintPage::drawPicture(painter);
+        return image;
+    };
+    const QImage ltr = picture(Qt::LeftToRight);
+    const QImage rtl = picture(Qt::RightToLeft);
+    QApplication::setLayoutDirection(Qt::LeftToRight);
+    QVERIFY(ltr == rtl);
 }
 
 QTEST_MAIN(TestPrintPage)

@@ -7,6 +7,7 @@
 #include <QHeaderView>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QScopeGuard>
 #include <QTableWidget>
 
 namespace {
@@ -43,7 +44,10 @@ private slots:
     void headerClick_reordersInPlace();
     void rankButton_doesNothing();
     void window_isModalWithGridFocused();
+    void headerButtons_lineUpWithColumns_data();
     void headerButtons_lineUpWithColumns();
+    void headerButtons_reachedByTab_pressedBySpaceAndEnter();
+    void fill_leavesCurrentCellOnLastCell_gridAtTop();
     void temperatures_inCurrentScale();
     void close_unloadsWindow();
     void accessibility_readsGrid();
@@ -192,8 +196,18 @@ void TestRankingWindow::window_isModalWithGridFocused()
     QCOMPARE(f.chart->curelement(), 1);
 }
 
+void TestRankingWindow::headerButtons_lineUpWithColumns_data()
+{
+    QTest::addColumn<Qt::LayoutDirection>("direction");
+    QTest::newRow("left to right") << Qt::LeftToRight;
+    QTest::newRow("right to left") << Qt::RightToLeft; // a right-to-left language: the grid is not mirrored
+}
+
 void TestRankingWindow::headerButtons_lineUpWithColumns()
 {
+    QFETCH(Qt::LayoutDirection, direction);
+    QApplication::setLayoutDirection(direction);
+    auto restore = qScopeGuard([] { QApplication::setLayoutDirection(Qt::LeftToRight); });
     ChartFixture f;
     RankingWindow *info = open(f, "mnuname");
     QVERIFY(info);
@@ -218,6 +232,56 @@ void TestRankingWindow::headerButtons_lineUpWithColumns()
     QCOMPARE(grid->horizontalHeader()->mapTo(info, QPoint(0, 0)).y(), 8);
 }
 
+void TestRankingWindow::headerButtons_reachedByTab_pressedBySpaceAndEnter()
+{
+    ChartFixture f;
+    RankingWindow *info = open(f, "mnuweight");
+    QVERIFY(info);
+    QVERIFY(QTest::qWaitForWindowActive(info));
+    QCOMPARE(QApplication::focusWidget(), info->grid());
+    // Tab leaves the grid, runs through the seven header buttons and comes back to the grid.
+    QStringList chain;
+    for (int i = 0; i < 8; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        chain.append(QApplication::focusWidget()->objectName());
+    }
+    QCOMPARE(chain, (QStringList{"cmdrank", "cmdnum", "cmdabbrev", "cmdname", "cmdweight", "cmdmelt", "cmdboil",
+                                 "MSFG1"}));
+    const struct {
+        const char *button;
+        Qt::Key key;
+        QList<int> first;
+    } presses[] = {
+        {"cmdname", Qt::Key_Space, {89, 13, 95, 51, 18}},
+        {"cmdmelt", Qt::Key_Return, {2, 1, 10, 9, 8}},
+        {"cmdabbrev", Qt::Key_Enter, {89, 47, 13, 95, 18}},
+    };
+    for (const auto &press : presses) {
+        auto *b = info->findChild<QPushButton *>(press.button);
+        while (QApplication::focusWidget() != b)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QTest::keyClick(b, press.key, press.key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+        QCOMPARE(numbers(info->grid()).mid(0, 5), press.first);
+        QVERIFY(info->isVisible());
+    }
+}
+
+void TestRankingWindow::fill_leavesCurrentCellOnLastCell_gridAtTop()
+{
+    ChartFixture f;
+    RankingWindow *info = open(f, "mnuweight");
+    QVERIFY(info);
+    QTableWidget *grid = info->grid();
+    for (const char *header : {"", "cmdname"}) {
+        if (*header)
+            QTest::mouseClick(info->findChild<QPushButton *>(header), Qt::LeftButton);
+        QCOMPARE(grid->currentRow(), 108);
+        QCOMPARE(grid->currentColumn(), 6);
+        QCOMPARE(grid->verticalScrollBar()->value(), 0);
+        QCOMPARE(grid->rowAt(0), 0); // rank 1 shows at the top
+    }
+}
+
 void TestRankingWindow::temperatures_inCurrentScale()
 {
     ChartFixture f("3\r\n", true);
@@ -225,6 +289,9 @@ void TestRankingWindow::temperatures_inCurrentScale()
     QVERIFY(info);
     QCOMPARE(row(info->grid(), 1).mid(5), (QStringList{" 13.86 K", " 20.13 K"}));
     QCOMPARE(row(info->grid(), 2).mid(5), (QStringList{" .800000000000011 K", " 4.06599999999997 K"}));
+    // Too long for their columns, they show whole in their tool tips.
+    QCOMPARE(info->grid()->item(1, 5)->toolTip(), QString(" .800000000000011 K"));
+    QCOMPARE(info->grid()->item(1, 6)->toolTip(), QString(" 4.06599999999997 K"));
 }
 
 void TestRankingWindow::close_unloadsWindow()

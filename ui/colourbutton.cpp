@@ -39,6 +39,8 @@ void ColourButton::paintEvent(QPaintEvent *)
         text.translate(1, 1);
     p.setPen(Qt::black);
     p.setFont(font());
+    // Symbols read left to right in every language: "La*", never "*La".
+    p.setLayoutDirection(Qt::LeftToRight);
     p.drawText(text, Qt::AlignCenter | Qt::TextShowMnemonic, this->text());
 
     // The focus goes where the style puts it, in black: a style's own mark is drawn in its highlight colour,

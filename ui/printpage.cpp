@@ -63,6 +63,8 @@ QSize PrintPage::size() { return {tw(pageWidth), tw(pageHeight)}; }
 void PrintPage::drawPicture(QPainter &p)
 {
     p.save();
+    // The chart reads left to right in every language.
+    p.setLayoutDirection(Qt::LeftToRight);
     // Drawn in landscape, then turned a quarter turn clockwise onto the portrait picture.
     p.translate(pictureWidth, 0);
     p.rotate(90);
@@ -116,8 +118,6 @@ void PrintPage::drawPicture(QPainter &p)
 void PrintPage::drawPage(QPainter &painter)
 {
     const QRect page(QPoint(0, 0), size());
-    // The chart reads left to right in every language.
-    painter.setLayoutDirection(Qt::LeftToRight);
     painter.fillRect(page, Qt::white);
     painter.save();
     painter.setClipRect(page);
