@@ -28,6 +28,7 @@ expected="./usr/bin/zuzorov
 ./usr/share/icons/hicolor/32x32/apps/$id.png
 ./usr/share/icons/hicolor/48x48/apps/$id.png
 ./usr/share/icons/hicolor/scalable/apps/$id.svg
+./usr/share/man/man1/zuzorov.1
 ./usr/share/metainfo/$id.metainfo.xml"
 actual=$(cd "$stage" && find . -type f | sort)
 if [ "$actual" != "$expected" ]; then
@@ -35,7 +36,11 @@ if [ "$actual" != "$expected" ]; then
 fi
 desktop-file-validate "$stage/usr/share/applications/$id.desktop"
 appstreamcli validate --no-net "$stage/usr/share/metainfo/$id.metainfo.xml" >/dev/null
-echo "installed files, desktop entry and metainfo: ok"
+if command -v man >/dev/null; then
+    warnings=$(LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 man --warnings -E UTF-8 -l "$stage/usr/share/man/man1/zuzorov.1" 2>&1 >/dev/null)
+    [ -z "$warnings" ] || { echo "FAIL: the manual page has warnings:"; echo "$warnings"; exit 1; }
+fi
+echo "installed files, desktop entry, metainfo and manual page: ok"
 
 # The installed program run by a user who cannot write its directory: its scale lives in the per-user file.
 home="$work/home"
