@@ -24,8 +24,8 @@ void touch(const QString &path)
 
 } // namespace
 
-Options::Options(QString programDir, QString userDir)
-    : m_programDir(std::move(programDir)), m_userDir(std::move(userDir))
+Options::Options(QString programDir, QString userDir, ProgramFile programFile)
+    : m_programDir(std::move(programDir)), m_userDir(std::move(userDir)), m_programFileUse(programFile)
 {
     if (m_userDir.isEmpty())
         m_userDir = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
@@ -39,13 +39,16 @@ bool Options::programFileUsable() const
 {
     // The file is replaced as a whole when saved, which takes a directory that can be written; a file that
     // cannot be both read and written is left as it is.
+    if (m_programFileUse == ReadOnly)
+        return false;
     const QFileInfo file(programFile());
     return file.isFile() && file.isReadable() && file.isWritable() && QFileInfo(m_programDir).isWritable();
 }
 
 void Options::readoptions()
 {
-    touch(programFile());
+    if (m_programFileUse == ReadAndWrite)
+        touch(programFile());
     m_filePath = programFileUsable() ? programFile() : userFile();
     // Until the user has a file of their own, the scale comes from the program's file.
     const QString from = QFileInfo::exists(m_filePath) ? m_filePath : programFile();

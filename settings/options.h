@@ -9,9 +9,12 @@
 class Options {
 public:
     enum Scale { Celsius = 1, Fahrenheit = 2, Kelvin = 3 };
+    // An installed program's directory belongs to the system: its file is read, never made or written, even by
+    // a user who could.
+    enum ProgramFile { ReadAndWrite, ReadOnly };
 
     // userDir defaults to the per-user configuration directory.
-    explicit Options(QString programDir, QString userDir = QString());
+    explicit Options(QString programDir, QString userDir = QString(), ProgramFile programFile = ReadAndWrite);
 
     int tempscale() const { return m_tempscale; }
     void setTempscale(int scale) { m_tempscale = scale; }
@@ -38,6 +41,7 @@ private:
     QString m_userDir;
     QString m_filePath;
     QString m_saveError;
+    ProgramFile m_programFileUse = ReadAndWrite;
     int m_tempscale = Celsius;
 };
 

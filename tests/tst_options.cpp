@@ -20,6 +20,7 @@ private slots:
     void unwritableProgramDir_usesPerUserFile();
     void directoryNamedOptionsTxt_usesPerUserFile();
     void failedSave_keepsTheOldFileWhole();
+    void installedProgram_readsItsFileButNeverWritesIt();
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -159,6 +160,23 @@ void TestOptions::failedSave_keepsTheOldFileWhole()
     QCOMPARE(why.size(), 2);
     QVERIFY2(why[0].startsWith(m_program + "/options.txt: "), qPrintable(why[0]));
     QVERIFY2(why[1].startsWith(m_dir->filePath("config/zuzorov/options.txt: ")), qPrintable(why[1]));
+}
+
+void TestOptions::installedProgram_readsItsFileButNeverWritesIt()
+{
+    Options fresh(m_program, m_user, Options::ReadOnly);
+    fresh.readoptions();
+    QVERIFY(!QFile::exists(m_program + "/options.txt")); // not even made empty
+    QCOMPARE(fresh.filePath(), m_user + "/options.txt");
+
+    write(m_program + "/options.txt", "3\r\n");
+    Options options(m_program, m_user, Options::ReadOnly);
+    options.readoptions();
+    QCOMPARE(options.tempscale(), 3);
+    options.setTempscale(2);
+    QVERIFY(options.saveoptions());
+    QCOMPARE(contents(m_program + "/options.txt"), QByteArray("3\r\n"));
+    QCOMPARE(contents(m_user + "/options.txt"), QByteArray("2\r\n"));
 }
 
 QTEST_APPLESS_MAIN(TestOptions)

@@ -3,6 +3,7 @@
 #include "setup.h"
 #include "splashwindow.h"
 
+#include <QDir>
 #include <QGuiApplication>
 #include <cstdio>
 
@@ -10,13 +11,16 @@ ProgramSetup ProgramSetup::standard()
 {
     ProgramSetup setup;
     setup.programDir = QCoreApplication::applicationDirPath();
+    // Installed, the program lives in a system directory that is no place for a user's file, not even root's.
+    if (QDir(setup.programDir) == QDir(QStringLiteral(ZUZOROV_INSTALL_BINDIR)))
+        setup.programFile = Options::ReadOnly;
     setup.lockPath = SingleCopyLock::standardPath();
     return setup;
 }
 
 Program::Program(ProgramSetup setup, QObject *parent)
     : QObject(parent), m_setup(std::move(setup)), m_lock(m_setup.lockPath),
-      m_options(m_setup.programDir, m_setup.userDir)
+      m_options(m_setup.programDir, m_setup.userDir, m_setup.programFile)
 {
 }
 
