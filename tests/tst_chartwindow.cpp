@@ -32,6 +32,8 @@ private slots:
     void focusMark_standsOutOnBothFaces();
     void rightToLeft_chartStaysLeftToRight();
     void accessibility_readsElementsAndPanel();
+    void selection_isAnnounced_data();
+    void selection_isAnnounced();
     void menus_data();
     void menus();
     void quitQuestion_askedOnEveryClose_data();
@@ -322,21 +324,71 @@ void TestChartWindow::accessibility_readsElementsAndPanel()
     QVERIFY(QTest::qWaitForWindowExposed(f.chart.get()));
     QAccessibleInterface *iron = QAccessible::queryAccessibleInterface(f.chart->button(26));
     QVERIFY(iron);
-    QCOMPARE(iron->role(), QAccessible::Button);
+    // One of 109 is selected: screen readers hear "selected radio button" or "not selected radio button".
+    QCOMPARE(iron->role(), QAccessible::RadioButton);
     QCOMPARE(iron->text(QAccessible::Name), QString("Iron"));
     QCOMPARE(iron->text(QAccessible::Description), QString("Atomic number 26, atomic weight 55.847, symbol Fe"));
     QVERIFY(QAccessible::queryAccessibleInterface(f.chart->button(43))
                 ->text(QAccessible::Description)
                 .contains("atomic weight (98)"));
+    // The marks of the two series are said as what they mean.
+    QCOMPARE(QAccessible::queryAccessibleInterface(f.chart->button(57))->text(QAccessible::Description),
+             QString("Atomic number 57, atomic weight 138.9055, symbol La, first of the lanthanides"));
+    QVERIFY(QAccessible::queryAccessibleInterface(f.chart->button(89))
+                ->text(QAccessible::Description)
+                .endsWith("symbol Ac, first of the actinides"));
 
+    // The selected element is the checked button, not only the red one.
+    QVERIFY(QAccessible::queryAccessibleInterface(f.chart->button(1))->state().checked);
+    QVERIFY(!iron->state().checked);
+    QVERIFY(iron->state().checkable);
+    QVERIFY(iron->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
     iron->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     QTRY_COMPARE(f.chart->curelement(), 26);
+    QVERIFY(iron->state().checked);
+    QVERIFY(!QAccessible::queryAccessibleInterface(f.chart->button(1))->state().checked);
+
+    // Each line of the panel is read once: the captions label their values instead of being repeated in them.
     QStringList spoken;
-    for (const char *name : {"lbl3", "lbl4", "lbl2", "lbl1", "lblmelt", "lblboil"})
+    for (const char *name : {"lbl3", "lbl4", "lbl2", "lbl1", "Label2", "lblmelt", "Label1", "lblboil"})
         spoken.append(
             QAccessible::queryAccessibleInterface(f.chart->findChild<QLabel *>(name))->text(QAccessible::Name));
     QCOMPARE(spoken, (QStringList{"Atomic number 26", "Symbol Fe", "Atomic weight 55.847", "Name Iron",
-                                  "Melts at 1535 C", "Boils at 2750 C"}));
+                                  "Melts At:", "1535 C", "Boils At:", "2750 C"}));
+    for (const auto &[caption, value] : {std::pair{"Label2", "lblmelt"}, std::pair{"Label1", "lblboil"}}) {
+        QAccessibleInterface *v = QAccessible::queryAccessibleInterface(f.chart->findChild<QLabel *>(value));
+        const auto labelledBy = v->relations(QAccessible::Label);
+        QCOMPARE(labelledBy.size(), 1);
+        QCOMPARE(labelledBy.first().first->object(), f.chart->findChild<QLabel *>(caption));
+    }
+}
+
+void TestChartWindow::selection_isAnnounced_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("click") << "click";
+    QTest::newRow("space") << "space";
+    QTest::newRow("enter") << "enter";
+}
+
+void TestChartWindow::selection_isAnnounced()
+{
+    QFETCH(QString, how);
+    ChartFixture f;
+    f.chart->show();
+    QVERIFY(QTest::qWaitForWindowActive(f.chart.get()));
+    AnnouncementRecorder recorder;
+    ColourButton *helium = f.chart->button(2);
+    if (how == "click") {
+        QTest::mouseClick(helium, Qt::LeftButton);
+    } else {
+        helium->setFocus();
+        QTest::keyClick(helium, how == "space" ? Qt::Key_Space : Qt::Key_Return);
+    }
+    QCOMPARE(f.chart->curelement(), 2);
+    QCOMPARE(recorder.announcements,
+             QStringList{"Helium, atomic number 2, symbol He, atomic weight 4.002602, melts at -272.2 C, boils at "
+                         "-268.934 C"});
 }
 
 void TestChartWindow::menus_data()

@@ -68,7 +68,12 @@ void TestOptionsWindow::opens_withCurrentScaleSelected()
     QAccessibleInterface *selected = QAccessible::queryAccessibleInterface(option(w, scale));
     QCOMPARE(selected->role(), QAccessible::RadioButton);
     QVERIFY(selected->state().checked);
-    QCOMPARE(selected->text(QAccessible::Description), QString("Temperature scale"));
+    // The scales are a group named by the window's label, which a screen reader says as the focus comes in.
+    QAccessibleInterface *group = selected->parent();
+    QCOMPARE(group->role(), QAccessible::Grouping);
+    QCOMPARE(group->text(QAccessible::Name), QString("Choose at temperature scale:"));
+    for (int i = 1; i <= 3; ++i)
+        QCOMPARE(QAccessible::queryAccessibleInterface(option(w, i))->parent()->object(), group->object());
     // The keyboard focus sits on the selected scale, so no key press changes it unasked.
     QCOMPARE(QApplication::focusWidget(), option(w, scale));
 }
@@ -89,6 +94,7 @@ void TestOptionsWindow::kelvinAndEnter_redrawsPanel()
     QPointer<OptionsWindow> guard(w);
     choose(w, 3);
     QCOMPARE(f.options.tempscale(), 1); // nothing changes before Enter
+    AnnouncementRecorder recorder;
     QCOMPARE(f.label("lblmelt"), QString("-259.14 C"));
     if (enterkey)
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
@@ -98,6 +104,10 @@ void TestOptionsWindow::kelvinAndEnter_redrawsPanel()
     QCOMPARE(f.label("lblmelt"), QString(" 13.86 K"));
     QCOMPARE(f.label("lblboil"), QString(" 20.13 K"));
     QCOMPARE(f.redButtons(), QList<int>{1});
+    // The redrawn panel is heard.
+    QCOMPARE(
+        recorder.announcements,
+        QStringList{"Hydrogen, atomic number 1, symbol H, atomic weight 1.0079, melts at 13.86 K, boils at 20.13 K"});
     QTRY_VERIFY(guard.isNull());
     // The choice lives in memory until the user quits.
     QCOMPARE(f.optionsFile(), QByteArray());

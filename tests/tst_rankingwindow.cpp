@@ -6,8 +6,8 @@
 #include <QAction>
 #include <QHeaderView>
 #include <QPushButton>
-#include <QScrollBar>
 #include <QScopeGuard>
+#include <QScrollBar>
 #include <QTableWidget>
 
 namespace {
@@ -245,8 +245,8 @@ void TestRankingWindow::headerButtons_reachedByTab_pressedBySpaceAndEnter()
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         chain.append(QApplication::focusWidget()->objectName());
     }
-    QCOMPARE(chain, (QStringList{"cmdrank", "cmdnum", "cmdabbrev", "cmdname", "cmdweight", "cmdmelt", "cmdboil",
-                                 "MSFG1"}));
+    QCOMPARE(chain,
+             (QStringList{"cmdrank", "cmdnum", "cmdabbrev", "cmdname", "cmdweight", "cmdmelt", "cmdboil", "MSFG1"}));
     const struct {
         const char *button;
         Qt::Key key;
@@ -319,8 +319,16 @@ void TestRankingWindow::accessibility_readsGrid()
     QCOMPARE(table->columnCount(), 7);
     QCOMPARE(table->rowCount(), 109);
     QCOMPARE(table->columnDescription(3), QString("Name of Element"));
-    QCOMPARE(table->cellAt(0, 3)->text(QAccessible::Name), QString("Actinium"));
-    QCOMPARE(table->cellAt(108, 2)->text(QAccessible::Name), QString("Zr"));
+    // Each cell is heard with its column, so that a row read across says what each value is.
+    QStringList first;
+    for (int c = 0; c < 7; ++c)
+        first.append(table->cellAt(0, c)->text(QAccessible::Name));
+    QCOMPARE(first, (QStringList{"Rank 1", "Number 89", "Abbrev. Ac*", "Name of Element Actinium",
+                                 "Atomic Weight (227)", "Melting Pt. 1050 C", "Boiling Pt. 3200 C"}));
+    QCOMPARE(table->cellAt(108, 2)->text(QAccessible::Name), QString("Abbrev. Zr"));
+    // A header click refills the texts that are heard too.
+    QTest::mouseClick(info->findChild<QPushButton *>("cmdnum"), Qt::LeftButton);
+    QCOMPARE(table->cellAt(1, 5)->text(QAccessible::Name), QString("Melting Pt. -272.2 C"));
     QAccessibleInterface *button = QAccessible::queryAccessibleInterface(info->findChild<QPushButton *>("cmdweight"));
     QCOMPARE(button->text(QAccessible::Name), QString("Atomic Weight"));
 }

@@ -6,6 +6,7 @@
 #include "module1.h"
 #include "options.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QFile>
 #include <QLabel>
@@ -112,4 +113,24 @@ private:
     QList<QMessageBox::StandardButton> m_answers;
     QPointer<QMessageBox> m_answered;
     QTimer m_poll;
+};
+
+// Records the notifications that the program shows to assistive technology: Qt tells screen readers of a
+// notification when it is shown, with the accessible name it has then.
+class AnnouncementRecorder : public QObject {
+public:
+    AnnouncementRecorder() { qApp->installEventFilter(this); }
+
+    QStringList announcements;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show) {
+            QAccessibleInterface *object = QAccessible::queryAccessibleInterface(watched);
+            if (object && object->role() == QAccessible::Notification)
+                announcements.append(object->text(QAccessible::Name));
+        }
+        return false;
+    }
 };

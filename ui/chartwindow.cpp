@@ -1,5 +1,6 @@
 #include "chartwindow.h"
 
+#include "accessibility.h"
 #include "branding.h"
 #include "catalogue.h"
 #include "colourbutton.h"
@@ -25,6 +26,16 @@
 #include <algorithm>
 
 namespace {
+
+// The symbol as a screen reader should say it: "La*" and "Ac*" head the two series rows below the chart.
+QString spokenSymbol(int n)
+{
+    const QString symbol = QString::fromLatin1(element(n).symbol);
+    if (!symbol.endsWith(QLatin1Char('*')))
+        return symbol;
+    return n == 57 ? ChartWindow::tr("%1, first of the lanthanides").arg(symbol.chopped(1))
+                   : ChartWindow::tr("%1, first of the actinides").arg(symbol.chopped(1));
+}
 
 const QColor cyan(0, 255, 255);
 const QColor red(255, 0, 0);
@@ -115,11 +126,10 @@ QWidget *ChartWindow::buildClient()
         cmd->setGeometry(twRect(at.x(), at.y(), 375, 375));
         cmd->setToolTip(QString::fromLatin1(e.name));
         cmd->setProperty("tag", QString::fromLatin1(e.weight));
-        cmd->setAccessibleName(QString::fromLatin1(e.name));
-        cmd->setAccessibleDescription(
-            tr("Atomic number %1, atomic weight %2, symbol %3")
-                .arg(n)
-                .arg(weighttext(QString::fromLatin1(e.weight)), QString::fromLatin1(e.symbol)));
+        cmd->setSpokenText(QString::fromLatin1(e.name),
+                           tr("Atomic number %1, atomic weight %2, symbol %3")
+                               .arg(n)
+                               .arg(weighttext(QString::fromLatin1(e.weight)), spokenSymbol(n)));
         cmd->installEventFilter(this);
         m_cmd1->addButton(cmd, n);
         if (previous)
@@ -127,6 +137,10 @@ QWidget *ChartWindow::buildClient()
         previous = cmd;
     }
     connect(m_cmd1, &QButtonGroup::idClicked, this, &ChartWindow::showelement);
+
+    // Behind the panel, where nobody sees it.
+    m_announcer = new Announcer(client);
+    m_announcer->move(tw(2400), tw(120));
 
     const QColor buttonText = palette.color(QPalette::ButtonText);
     // Created top to bottom, so that each label lies in front of the one it overlaps above it, and the
@@ -136,9 +150,14 @@ QWidget *ChartWindow::buildClient()
     m_lbl2 = panelLabel(client, "lbl2", twRect(2400, 720, 1800, 255), buttonText, Qt::AlignHCenter);
     m_lbl1 = panelLabel(client, "lbl1", twRect(2400, 960, 1800, 255), darkPurple, Qt::AlignHCenter);
     m_lblmelt = panelLabel(client, "lblmelt", twRect(3200, 1200, 1000, 255), darkPurple, Qt::AlignHCenter);
-    panelLabel(client, "Label2", twRect(2400, 1200, 885, 255), darkPurple, Qt::AlignLeft)->setText(tr("Melts At:"));
+    QLabel *label2 = panelLabel(client, "Label2", twRect(2400, 1200, 885, 255), darkPurple, Qt::AlignLeft);
+    label2->setText(tr("Melts At:"));
     m_lblboil = panelLabel(client, "lblboil", twRect(3200, 1440, 1000, 255), darkPurple, Qt::AlignHCenter);
-    panelLabel(client, "Label1", twRect(2400, 1440, 885, 255), darkPurple, Qt::AlignLeft)->setText(tr("Boils At:"));
+    QLabel *label1 = panelLabel(client, "Label1", twRect(2400, 1440, 885, 255), darkPurple, Qt::AlignLeft);
+    label1->setText(tr("Boils At:"));
+    // Each caption labels its value for screen readers, so that a review of the panel says each line once.
+    label2->setBuddy(m_lblmelt);
+    label1->setBuddy(m_lblboil);
     return client;
 }
 
@@ -196,16 +215,20 @@ void ChartWindow::showelement(int n)
     const int overlap = tw(3200 + 85) - tw(3200);
     setFittedText(m_lblmelt, temptext(m_module.meltpoint(n), m_options.tempscale()), overlap);
     setFittedText(m_lblboil, temptext(m_module.boilpoint(n), m_options.tempscale()), overlap);
-    // What a screen reader says for each line of the panel.
+    // What a screen reader says for the lines of the panel that have no caption of their own.
     m_lbl3->setAccessibleName(tr("Atomic number %1").arg(m_lbl3->text()));
-    m_lbl4->setAccessibleName(tr("Symbol %1").arg(m_lbl4->text()));
+    m_lbl4->setAccessibleName(tr("Symbol %1").arg(spokenSymbol(n)));
     m_lbl2->setAccessibleName(tr("Atomic weight %1").arg(m_lbl2->text()));
     m_lbl1->setAccessibleName(tr("Name %1").arg(m_lbl1->text()));
-    m_lblmelt->setAccessibleName(tr("Melts at %1").arg(m_lblmelt->text().trimmed()));
-    m_lblboil->setAccessibleName(tr("Boils at %1").arg(m_lblboil->text().trimmed()));
     button(m_curelement)->setColour(cyan);
+    button(m_curelement)->setSelected(false);
     button(n)->setColour(red);
+    button(n)->setSelected(true);
     m_curelement = n;
+    // The panel is the program's answer: it is heard as soon as it changes.
+    m_announcer->announce(tr("%1, atomic number %2, symbol %3, atomic weight %4, melts at %5, boils at %6")
+                              .arg(m_lbl1->text(), m_lbl3->text(), spokenSymbol(n), m_lbl2->text(),
+                                   m_lblmelt->text().trimmed(), m_lblboil->text().trimmed()));
 }
 
 int ChartWindow::chartNeighbour(int n, int dx, int dy)

@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 
+class Announcer;
 class ColourButton;
 class Module1;
 class Options;
@@ -72,6 +73,7 @@ private:
     QLabel *m_lbl4 = nullptr;
     QLabel *m_lblmelt = nullptr;
     QLabel *m_lblboil = nullptr;
+    Announcer *m_announcer = nullptr;
     QPointer<RankingWindow> m_frminfo;
     QPointer<OptionsWindow> m_frmoptions;
     PrinterFactory m_printerFactory = &ChartWindow::defaultPrinter;

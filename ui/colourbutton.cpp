@@ -1,5 +1,8 @@
 #include "colourbutton.h"
 
+#include "accessibility.h"
+
+#include <QAccessible>
 #include <QPainter>
 #include <QStyleOptionButton>
 #include <qdrawutil.h>
@@ -7,6 +10,7 @@
 ColourButton::ColourButton(const QString &text, const QColor &colour, QWidget *parent)
     : QPushButton(text, parent), m_colour(colour)
 {
+    installAccessibleFactory();
 }
 
 void ColourButton::setColour(const QColor &colour)
@@ -15,6 +19,23 @@ void ColourButton::setColour(const QColor &colour)
         return;
     m_colour = colour;
     update();
+}
+
+void ColourButton::setSelected(bool selected)
+{
+    if (selected == m_selected)
+        return;
+    m_selected = selected;
+    QAccessible::State changed;
+    changed.checked = true;
+    QAccessibleStateChangeEvent event(this, changed);
+    QAccessible::updateAccessibility(&event);
+}
+
+void ColourButton::setSpokenText(const QString &name, const QString &description)
+{
+    m_spokenName = name;
+    m_spokenDescription = description;
 }
 
 void ColourButton::paintEvent(QPaintEvent *)

@@ -1,5 +1,6 @@
 #include "optionswindow.h"
 
+#include "accessibility.h"
 #include "geometry.h"
 #include "options.h"
 
@@ -22,13 +23,19 @@ OptionsWindow::OptionsWindow(Options &options, QWidget *parent) : QDialog(parent
     label1->setObjectName(QStringLiteral("Label1"));
     label1->setGeometry(twRect(360, 240, 3015, 255));
 
+    // The three scales form a group that screen readers name after Label1, whenever the focus comes back to it.
+    const QRect groupRect = twRect(720, 840, 2535, 1800 + 255 - 840);
+    auto *group = new AccessibleGroup(this);
+    group->setObjectName(QStringLiteral("scales"));
+    group->setGeometry(groupRect);
+    label1->setBuddy(group);
+
     m_opt1 = new QButtonGroup(this);
     m_opt1->setObjectName(QStringLiteral("opt1"));
-    auto option = [this](int scale, const QString &caption, QRect rect) {
-        auto *opt = new QRadioButton(caption, this);
+    auto option = [this, group, groupRect](int scale, const QString &caption, QRect rect) {
+        auto *opt = new QRadioButton(caption, group);
         opt->setObjectName(QStringLiteral("opt1"));
-        opt->setGeometry(rect);
-        opt->setAccessibleDescription(tr("Temperature scale"));
+        opt->setGeometry(rect.translated(-groupRect.topLeft()));
         m_opt1->addButton(opt, scale);
         opt->installEventFilter(this);
         return opt;

@@ -12,7 +12,7 @@ class SplashWindow;
 
 // What a run of the program depends on outside itself; tests replace any of it.
 struct ProgramSetup {
-    QString programDir;  // holds options.txt
+    QString programDir;                                       // holds options.txt
     Options::ProgramFile programFile = Options::ReadAndWrite; // ReadOnly where the program is installed
     QString userDir;     // per-user fallback for options.txt; empty: the usual place
     QString lockPath;    // held while a copy runs

@@ -124,10 +124,15 @@ bool RankingWindow::eventFilter(QObject *watched, QEvent *event)
 
 void RankingWindow::setCellText(int row, int col, const QString &text)
 {
-    if (row == 0)
+    if (row == 0) {
         m_msfg1->horizontalHeaderItem(col)->setText(text);
-    else
-        m_msfg1->item(row - 1, col)->setText(text);
+        return;
+    }
+    QTableWidgetItem *cell = m_msfg1->item(row - 1, col);
+    cell->setText(text);
+    // Heard with its column, as a screen reader reads a row across: "Melting Pt. -272.2 C".
+    cell->setData(Qt::AccessibleTextRole,
+                  m_msfg1->horizontalHeaderItem(col)->text() + QLatin1Char(' ') + text.trimmed());
 }
 
 void RankingWindow::fill()

@@ -5,7 +5,12 @@
 set -euo pipefail
 size=$1
 shift
-skip() { echo "SKIP: $*"; exit 77; }
+skip() {
+    echo "SKIP: $*"
+    for log in "${work:-/nonexistent}"/*.log; do [ -s "$log" ] && { echo "--- $log"; cat "$log"; }; done
+    exit 77
+}
+[ -n "${ZUZOROV_NO_DISPLAY_TESTS:-}" ] && skip "ZUZOROV_NO_DISPLAY_TESTS is set: no display here"
 for tool in Xvfb openbox xprop; do
     command -v "$tool" >/dev/null || skip "$tool is not installed"
 done
@@ -36,4 +41,6 @@ done
 xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' || skip "openbox did not start"
 
 export QT_QPA_PLATFORM=xcb
+# A test function that hangs (a modal window nobody answers) fails within a minute, with a stack trace.
+export QTEST_FUNCTION_TIMEOUT=60000
 "$@"

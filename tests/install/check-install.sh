@@ -6,6 +6,7 @@
 set -euo pipefail
 build=$1
 skip() { echo "SKIP: $*"; exit 77; }
+[ -n "${ZUZOROV_NO_DISPLAY_TESTS:-}" ] && skip "ZUZOROV_NO_DISPLAY_TESTS is set: no display here"
 for tool in desktop-file-validate appstreamcli Xvfb xdotool setpriv; do
     command -v "$tool" >/dev/null || skip "$tool is not installed"
 done
@@ -20,6 +21,18 @@ cleanup() {
 trap cleanup EXIT
 stage="$work/stage"
 id=example.zuzorov.Zuzorov
+
+# The first visible window whose title matches, waiting for it up to 30 s. xdotool's own --sync wait fails when
+# another window vanishes while it looks (the splash hiding).
+find_window() {
+    local id
+    for _ in $(seq 300); do
+        id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1) || true
+        [ -n "$id" ] && { echo "$id"; return 0; }
+        sleep 0.1
+    done
+    return 1
+}
 
 DESTDIR="$stage" cmake --install "$build" --prefix /usr >/dev/null
 expected="./usr/bin/zuzorov
@@ -67,11 +80,11 @@ env -i DISPLAY="$DISPLAY" HOME="$home" XDG_CONFIG_HOME="$home/.config" TMPDIR="$
     "${run[@]}" "$stage/usr/bin/zuzorov" &
 app=$!
 pids+=($app)
-chart=$(timeout 20 xdotool search --sync --onlyvisible --name "^Zuzorov provided by Dezeri Vuzavudurez$" | head -1)
+chart=$(find_window "^Zuzorov provided by Dezeri Vuzavudurez$" || true)
 [ -n "$chart" ] || { echo "FAIL: the chart window did not show"; exit 1; }
 xdotool windowfocus --sync "$chart"
 xdotool key --clearmodifiers ctrl+x
-question=$(timeout 10 xdotool search --sync --onlyvisible --name "^Zuzorov$" | head -1)
+question=$(find_window "^Zuzorov$" || true)
 [ -n "$question" ] || { echo "FAIL: the quit question did not show"; exit 1; }
 xdotool windowfocus --sync "$question"
 xdotool key Return

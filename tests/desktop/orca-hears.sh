@@ -1,0 +1,121 @@
+#!/usr/bin/env bash
+# What a screen-reader user hears: the program on a private X display with openbox, the accessibility bus and
+# Orca, whose debug log records everything it would say (speech goes to espeak-ng on ALSA's null device).
+# The element buttons are driven from the keyboard with xdotool, and Orca's words after each key are checked.
+# Exit 77 (skipped) where a part of that desktop is missing.
+# Usage: orca-hears.sh PROGRAM     (KEEP=1 keeps the work directory with Orca's log, to look into)
+set -euo pipefail
+program=$1
+skip() { echo "SKIP: $*"; exit 77; }
+[ -n "${ZUZOROV_NO_DISPLAY_TESTS:-}" ] && skip "ZUZOROV_NO_DISPLAY_TESTS is set: no display here"
+for tool in Xvfb openbox xdotool xprop orca dbus-launch gsettings speech-dispatcher; do
+    command -v "$tool" >/dev/null || skip "$tool is not installed"
+done
+launcher=/usr/libexec/at-spi-bus-launcher
+[ -x "$launcher" ] || skip "at-spi2-core is not installed"
+
+work=$(mktemp -d)
+pids=()
+cleanup() {
+    for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
+    # speech-dispatcher and the session bus go into the background by themselves.
+    for pidfile in "$XDG_RUNTIME_DIR"/speech-dispatcher/pid/*.pid; do
+        [ -f "$pidfile" ] && kill "$(cat "$pidfile")" 2>/dev/null
+    done
+    [ -n "${DBUS_SESSION_BUS_PID:-}" ] && kill "$DBUS_SESSION_BUS_PID" 2>/dev/null
+    wait 2>/dev/null || true
+    [ -n "${KEEP:-}" ] || rm -rf "$work"; echo "work: $work"
+}
+trap cleanup EXIT
+
+# A private home: speech without a sound card, and Orca's settings of its own.
+export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_CACHE_HOME="$work/home/.cache"
+export XDG_DATA_HOME="$work/home/.local/share" XDG_RUNTIME_DIR="$work/runtime"
+mkdir -p "$XDG_CONFIG_HOME/speech-dispatcher" "$XDG_RUNTIME_DIR" "$XDG_DATA_HOME"
+chmod 700 "$XDG_RUNTIME_DIR"
+echo 'pcm.!default { type null }' >"$HOME/.asoundrc"
+sed -e 's/^# *AudioOutputMethod .*/AudioOutputMethod "alsa"/' -e 's/^# *DefaultModule .*/DefaultModule espeak-ng/' \
+    /etc/speech-dispatcher/speechd.conf >"$XDG_CONFIG_HOME/speech-dispatcher/speechd.conf"
+
+exec {fd}<> <(:)
+Xvfb -displayfd "$fd" -nolisten tcp -screen 0 1280x1024x24 >"$work/xvfb.log" 2>&1 &
+pids+=($!)
+read -r -t 20 -u "$fd" display || skip "Xvfb did not start"
+export DISPLAY=":$display"
+eval "$(dbus-launch --sh-syntax)"
+"$launcher" --launch-immediately >"$work/at-spi.log" 2>&1 &
+pids+=($!)
+openbox --sm-disable >"$work/openbox.log" 2>&1 &
+pids+=($!)
+for _ in $(seq 200); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+    sleep 0.05
+done
+gsettings set org.gnome.desktop.interface toolkit-accessibility true
+gsettings set org.gnome.desktop.a11y.applications screen-reader-enabled true
+
+# Orca writes its log through a buffer; a copy of its launcher writes each line at once.
+sed "s/open(args.debug_file, 'w')/open(args.debug_file, 'w', buffering=1)/" "$(command -v orca)" >"$work/orca"
+log="$work/orca.log"
+interpreter=$(sed -n '1s/^#! *//p' "$(command -v orca)")
+$interpreter "$work/orca" --replace --debug-file="$log" >"$work/orca.out" 2>&1 &
+pids+=($!)
+for _ in $(seq 300); do grep -q "SPEECH OUTPUT" "$log" 2>/dev/null && break; sleep 0.1; done
+grep -q "SPEECH OUTPUT" "$log" 2>/dev/null || skip "Orca did not start speaking"
+
+# The first visible window whose title matches, waiting for it up to 30 s. xdotool's own --sync wait fails when
+# another window vanishes while it looks (the splash hiding).
+find_window() {
+    local id
+    for _ in $(seq 300); do
+        id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1) || true
+        [ -n "$id" ] && { echo "$id"; return 0; }
+        sleep 0.1
+    done
+    return 1
+}
+
+# The program keeps its options beside itself: a copy in the work directory.
+cp "$program" "$work/zuzorov"
+QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb "$work/zuzorov" >"$work/program.log" 2>&1 &
+pids+=($!)
+chart=$(find_window '^Zuzorov provided by Dezeri Vuzavudurez$' || true)
+[ -n "$chart" ] || { echo "FAIL: the chart window did not show"; exit 1; }
+xdotool windowactivate --sync "$chart" >/dev/null 2>&1 || true
+
+# What Orca says after a key: the speech lines written once the key was pressed, after a pause.
+said() {
+    local before
+    before=$(wc -l <"$log")
+    xdotool key --clearmodifiers "$1"
+    sleep "${2:-2.5}"
+    tail -n +"$((before + 1))" "$log" | sed -n 's/.*SPEECH OUTPUT: //p'
+}
+failed=0
+expect() {
+    local what=$1 heard=$2 wanted=$3
+    if grep -qF -- "$wanted" <<<"$heard"; then
+        echo "ok: $what: heard $wanted"
+    else
+        echo "FAIL: $what: did not hear $wanted; heard:"
+        sed 's/^/    /' <<<"$heard"
+        failed=1
+    fi
+}
+
+# The window opens on hydrogen, the selected element.
+for _ in $(seq 50); do grep -q "SPEECH OUTPUT: 'Hydrogen" "$log" && break; sleep 0.1; done
+sleep 1
+heard=$(sed -n 's/.*SPEECH OUTPUT: //p' "$log")
+expect "the chart window opens" "$heard" "Hydrogen"
+expect "the chart window opens" "$heard" "selected radio button"
+heard=$(said Tab)
+expect "Tab to helium" "$heard" "Helium"
+expect "Tab to helium" "$heard" "not selected"
+expect "Tab to helium" "$heard" "Atomic number 2, atomic weight 4.002602, symbol He"
+heard=$(said space)
+expect "Space on helium" "$heard" "selected"
+expect "Space on helium" "$heard" "Helium, atomic number 2, symbol He, atomic weight 4.002602, melts at -272.2 C, boils at -268.934 C"
+heard=$(said Return)
+expect "Enter on helium again" "$heard" "-268.934 C"
+exit "$failed"

@@ -1,0 +1,89 @@
+#include "accessibility.h"
+
+#include "colourbutton.h"
+
+#include <QAccessibleWidget>
+
+namespace {
+
+// An element button as screen readers should know it: a push button that is checked while its element is the
+// selected one.
+class ElementButtonAccessible : public QAccessibleWidget {
+public:
+    explicit ElementButtonAccessible(ColourButton *button) : QAccessibleWidget(button, QAccessible::RadioButton) {}
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.checkable = true;
+        state.checked = button()->isSelected();
+        return state;
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name && !button()->spokenName().isEmpty())
+            return button()->spokenName();
+        if (t == QAccessible::Description && !button()->spokenDescription().isEmpty())
+            return button()->spokenDescription();
+        return QAccessibleWidget::text(t);
+    }
+
+    QStringList actionNames() const override { return QStringList{pressAction()} + QAccessibleWidget::actionNames(); }
+
+    void doAction(const QString &actionName) override
+    {
+        if (actionName == pressAction())
+            button()->click();
+        else
+            QAccessibleWidget::doAction(actionName);
+    }
+
+private:
+    ColourButton *button() const { return static_cast<ColourButton *>(widget()); }
+};
+
+QAccessibleInterface *accessibleRole(const QString &className, QObject *object)
+{
+    if (!object || !object->isWidgetType())
+        return nullptr;
+    auto *widget = static_cast<QWidget *>(object);
+    if (className == QLatin1String("ColourButton"))
+        return new ElementButtonAccessible(static_cast<ColourButton *>(widget));
+    if (className == QLatin1String("Announcer"))
+        return new QAccessibleWidget(widget, QAccessible::Notification);
+    if (className == QLatin1String("AccessibleGroup"))
+        return new QAccessibleWidget(widget, QAccessible::Grouping);
+    return nullptr;
+}
+
+} // namespace
+
+void installAccessibleFactory()
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(&accessibleRole);
+        return true;
+    }();
+    Q_UNUSED(installed);
+}
+
+Announcer::Announcer(QWidget *parent) : QWidget(parent)
+{
+    installAccessibleFactory();
+    setObjectName(QStringLiteral("announcer"));
+    // Nothing to see: one transparent pixel, which still counts as shown.
+    setFixedSize(1, 1);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFocusPolicy(Qt::NoFocus);
+    hide();
+}
+
+void Announcer::announce(const QString &text)
+{
+    hide();
+    setAccessibleName(text);
+    show();
+}
+
+AccessibleGroup::AccessibleGroup(QWidget *parent) : QWidget(parent) { installAccessibleFactory(); }
