@@ -132,14 +132,14 @@ int programChild(int argc, char **argv)
     setup.programDir = dir.path();
     setup.lockPath = dir.filePath("bench.lock");
     Program program(setup);
-    PaintWatch splashwatch(&app);
-    PaintWatch chartwatch(&app);
-    splashwatch.watch(QStringLiteral("frmsplash"));
-    chartwatch.watch(QStringLiteral("frmelements"));
+    PaintWatch splashWatch(&app);
+    PaintWatch chartWatch(&app);
+    splashWatch.watch(QStringLiteral("frmsplash"));
+    chartWatch.watch(QStringLiteral("frmelements"));
     if (!program.start())
         return 1;
-    report("splash", double(splashwatch.wait()));
-    report("chart", double(chartwatch.wait()));
+    report("splash", double(splashWatch.wait()));
+    report("chart", double(chartWatch.wait()));
     QTest::qWait(300);
     report("rss", double(rsskb()));
 
@@ -232,11 +232,11 @@ int main(int argc, char **argv)
     };
     std::printf("%d runs of each; medians, with the range over the runs\n\n", runs);
     std::printf("| measure | program | range | floor | ratio | target |\n|---|---|---|---|---|---|\n");
-    auto row = [&](const char *name, const QString &key, const QString &floorkey, const char *unit,
+    auto row = [&](const char *name, const QString &key, const QString &floorKey, const char *unit,
                    const char *target) {
         const double p = median(program[key]);
-        const QString f = floorkey.isEmpty() ? "" : QString::number(median(floor[floorkey]), 'f', 2);
-        const QString ratio = floorkey.isEmpty() ? "" : QString::number(p / median(floor[floorkey]), 'f', 2);
+        const QString f = floorKey.isEmpty() ? "" : QString::number(median(floor[floorKey]), 'f', 2);
+        const QString ratio = floorKey.isEmpty() ? "" : QString::number(p / median(floor[floorKey]), 'f', 2);
         std::printf("| %s | %.2f %s | %s | %s | %s | %s |\n", name, p, unit, qPrintable(spread(program[key])),
                     qPrintable(f), qPrintable(ratio), target);
     };

@@ -54,7 +54,7 @@ double ink(const QImage &image)
 }
 
 // Mean difference of two grey pictures of one size, 0 for equal and 1 for black against white.
-double meandifference(const QImage &a, const QImage &b)
+double meanDifference(const QImage &a, const QImage &b)
 {
     double sum = 0;
     for (int y = 0; y < a.height(); ++y)
@@ -204,7 +204,7 @@ void TestPrintCups::printMenu_printsChartOnOnePage()
     QVERIFY(!printed.isNull());
     QCOMPARE(printed.size(), expected.size());
     QVERIFY2(ink(expected) > 0.05, "the reference page is blank");
-    const double difference = meandifference(printed, expected);
+    const double difference = meanDifference(printed, expected);
     QVERIFY2(difference < 0.02, qPrintable(QString("pages differ by %1").arg(difference)));
 }
 

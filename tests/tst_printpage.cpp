@@ -83,21 +83,21 @@ void TestPrintPage::printToPdf_givesOnePortraitPageWithWholeChart()
 
 void TestPrintPage::noPrinter_tellsTheUser_data()
 {
-    QTest::addColumn<bool>("haveprinter");
+    QTest::addColumn<bool>("havePrinter");
     QTest::newRow("no printer") << false;
     QTest::newRow("printer fails") << true;
 }
 
 void TestPrintPage::noPrinter_tellsTheUser()
 {
-    QFETCH(bool, haveprinter);
+    QFETCH(bool, havePrinter);
     Module1 module;
     module.loadtemps();
     Options options(m_dir.path(), m_dir.filePath("user"));
     ChartWindow chart(module, options);
     const QString unwritable = m_dir.filePath("no/such/dir/out.pdf");
-    chart.setPrinterFactory([haveprinter, unwritable]() -> std::unique_ptr<QPrinter> {
-        if (!haveprinter)
+    chart.setPrinterFactory([havePrinter, unwritable]() -> std::unique_ptr<QPrinter> {
+        if (!havePrinter)
             return nullptr;
         auto printer = std::make_unique<QPrinter>();
         printer->setOutputFormat(QPrinter::PdfFormat);

@@ -57,7 +57,7 @@ void TestRandomUse::randomUse_keepsPanelOnSelection()
                             Qt::Key_Space, Qt::Key_Return, Qt::Key_Backtab, Qt::Key_A};
     const int steps = 3000;
     int rankings = 0;
-    int optionruns = 0;
+    int optionRuns = 0;
     for (int step = 0; step < steps; ++step) {
         const int roll = random.bounded(100);
         if (roll < 35) {
@@ -77,7 +77,7 @@ void TestRandomUse::randomUse_keepsPanelOnSelection()
             info->close();
             QTRY_VERIFY(!f.chart->rankingWindow());
         } else if (roll < 92) {
-            ++optionruns;
+            ++optionRuns;
             f.chart->findChild<QAction *>("mnuoptions")->trigger();
             OptionsWindow *w = f.chart->optionsWindow();
             QVERIFY(w);
@@ -118,9 +118,9 @@ void TestRandomUse::randomUse_keepsPanelOnSelection()
             return;
     }
     QVERIFY(asked > 0);
-    QVERIFY(rankings > 0 && optionruns > 0);
+    QVERIFY(rankings > 0 && optionRuns > 0);
     QCOMPARE(f.optionsFile(), QByteArray()); // No never saves
-    qInfo("%d steps from seed %u: %d rankings, %d option windows, %d quit questions", steps, seed, rankings, optionruns,
+    qInfo("%d steps from seed %u: %d rankings, %d option windows, %d quit questions", steps, seed, rankings, optionRuns,
           asked);
 }
 

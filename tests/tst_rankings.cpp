@@ -18,7 +18,7 @@ QList<int> order(const Module1 &module)
     return out;
 }
 
-int rankof(const QList<int> &ranked, int n) { return static_cast<int>(ranked.indexOf(n)) + 1; }
+int rankOf(const QList<int> &ranked, int n) { return static_cast<int>(ranked.indexOf(n)) + 1; }
 
 } // namespace
 
@@ -140,37 +140,37 @@ void TestRankings::rankelement_readsEveryKeyForm()
 
 void TestRankings::unknownTemperatures_sitBetweenNegativeAndPositive()
 {
-    QList<int> unknownmelt = {91};
-    QList<int> unknownboil = {91, 96};
+    QList<int> unknownMelt = {91};
+    QList<int> unknownBoil = {91, 96};
     for (int n = 97; n <= elementCount; ++n) {
-        unknownmelt.append(n);
-        unknownboil.append(n);
+        unknownMelt.append(n);
+        unknownBoil.append(n);
     }
     m_module.sortmelt();
-    QCOMPARE(order(m_module).mid(13, unknownmelt.size()), unknownmelt); // ranks 14 to 27
+    QCOMPARE(order(m_module).mid(13, unknownMelt.size()), unknownMelt); // ranks 14 to 27
     QVERIFY(m_module.meltpoint(order(m_module).at(12)).startsWith('-'));
     QVERIFY(!m_module.meltpoint(order(m_module).at(27)).startsWith('-'));
 
     m_module.sortboil();
     const QList<int> boil = order(m_module);
     const auto first = boil.indexOf(91);
-    QCOMPARE(boil.mid(first, unknownboil.size()), unknownboil);
+    QCOMPARE(boil.mid(first, unknownBoil.size()), unknownBoil);
     QVERIFY(m_module.boilpoint(boil.at(first - 1)).startsWith('-'));
-    QVERIFY(!m_module.boilpoint(boil.at(first + unknownboil.size())).startsWith('-'));
+    QVERIFY(!m_module.boilpoint(boil.at(first + unknownBoil.size())).startsWith('-'));
 }
 
 void TestRankings::ties_keepAtomicNumberOrder()
 {
     m_module.sortmelt();
     const QList<int> melt = order(m_module);
-    QCOMPARE(rankof(melt, 68), rankof(melt, 46) + 1);
+    QCOMPARE(rankOf(melt, 68), rankOf(melt, 46) + 1);
 
     m_module.sortweight();
     const QList<int> weight = order(m_module);
-    QCOMPARE(rankof(weight, 95), rankof(weight, 93) + 1);
-    QCOMPARE(rankof(weight, 97), rankof(weight, 96) + 1);
-    QVERIFY(rankof(weight, 103) < rankof(weight, 105));
-    QVERIFY(rankof(weight, 105) < rankof(weight, 107));
+    QCOMPARE(rankOf(weight, 95), rankOf(weight, 93) + 1);
+    QCOMPARE(rankOf(weight, 97), rankOf(weight, 96) + 1);
+    QVERIFY(rankOf(weight, 103) < rankOf(weight, 105));
+    QVERIFY(rankOf(weight, 105) < rankOf(weight, 107));
 }
 
 void TestRankings::weight_putsOutOfOrderPairsRight()
@@ -179,7 +179,7 @@ void TestRankings::weight_putsOutOfOrderPairsRight()
     const QList<int> weight = order(m_module);
     const QList<QPair<int, int>> before = {{19, 18}, {28, 27}, {53, 52}, {91, 90}, {95, 94}, {104, 103}, {107, 106}};
     for (const auto &[lighter, heavier] : before)
-        QVERIFY2(rankof(weight, lighter) < rankof(weight, heavier), qPrintable(QString::number(lighter)));
+        QVERIFY2(rankOf(weight, lighter) < rankOf(weight, heavier), qPrintable(QString::number(lighter)));
     // The whole order is that of (weight, element number).
     QList<int> expected;
     for (int n = 1; n <= elementCount; ++n)
@@ -193,7 +193,7 @@ void TestRankings::abbrev_shorterSymbolFirst()
 {
     m_module.sortabbrev();
     const QList<int> symbol = order(m_module);
-    const auto n = rankof(symbol, 7);
+    const auto n = rankOf(symbol, 7);
     QCOMPARE(symbol.mid(n - 1, 5), (QList<int>{7, 11, 41, 60, 10})); // N, Na, Nb, Nd, Ne
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 // The program's own texts about itself.
@@ -8,8 +9,12 @@ namespace branding {
 inline const QString program = QStringLiteral("Zuzorov");
 inline const QString maker = QStringLiteral("Dezeri Vuzavudurez");
 inline const QString webAddress = QStringLiteral("www.zuzorov.example");
-inline const QString providedBy = QStringLiteral("provided by ") + maker;
-inline const QString rights =
-    QStringLiteral("Copyright \u00a9 1999-2026 Dezeri Vuzavudurez. Free software under the GNU GPL 3 or later.");
+inline QString providedBy() { return QCoreApplication::translate("branding", "provided by %1").arg(maker); }
+inline QString rights()
+{
+    return QCoreApplication::translate("branding", "Copyright \u00a9 1999-2026 %1. Free software under the GNU GPL 3 "
+                                                   "or later.")
+        .arg(maker);
+}
 
 } // namespace branding

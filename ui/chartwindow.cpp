@@ -47,11 +47,7 @@ QLabel *panelLabel(QWidget *client, const char *name, QRect rect, const QColor &
     auto *label = new QLabel(client);
     label->setObjectName(QLatin1String(name));
     label->setGeometry(rect);
-    label->setAutoFillBackground(true);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::Window, red);
-    palette.setColor(QPalette::WindowText, text);
-    label->setPalette(palette);
+    fillBackground(label, red, text);
     label->setAlignment(align | Qt::AlignTop);
     label->setFont(uiFont(points));
     return label;
@@ -80,7 +76,7 @@ ChartWindow::ChartWindow(Module1 &module, Options &options, QWidget *parent)
     : QMainWindow(parent), m_module(module), m_options(options)
 {
     setObjectName(QStringLiteral("frmelements"));
-    setWindowTitle(branding::program + QLatin1Char(' ') + branding::providedBy);
+    setWindowTitle(branding::program + QLatin1Char(' ') + branding::providedBy());
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     // The chart and its panel read left to right in every language.
@@ -110,10 +106,7 @@ QWidget *ChartWindow::buildClient()
     auto *client = new QWidget(this);
     client->setObjectName(QStringLiteral("client"));
     client->setFixedSize(tw(7650), tw(4785));
-    client->setAutoFillBackground(true);
-    QPalette palette = client->palette();
-    palette.setColor(QPalette::Window, Qt::black);
-    client->setPalette(palette);
+    fillBackground(client, Qt::black);
 
     m_cmd1 = new QButtonGroup(this);
     m_cmd1->setObjectName(QStringLiteral("cmd1"));
@@ -142,7 +135,7 @@ QWidget *ChartWindow::buildClient()
     m_announcer = new Announcer(client);
     m_announcer->move(tw(2400), tw(120));
 
-    const QColor buttonText = palette.color(QPalette::ButtonText);
+    const QColor buttonText = client->palette().color(QPalette::ButtonText);
     // Created top to bottom, so that each label lies in front of the one it overlaps above it, and the
     // captions in front of the values beside them.
     m_lbl3 = panelLabel(client, "lbl3", twRect(2400, 120, 1800, 255), buttonText, Qt::AlignHCenter);

@@ -20,6 +20,16 @@ QFont uiFont(double points, bool bold)
     return font;
 }
 
+void fillBackground(QWidget *widget, const QColor &background, const QColor &text)
+{
+    widget->setAutoFillBackground(true);
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, background);
+    if (text.isValid())
+        palette.setColor(QPalette::WindowText, text);
+    widget->setPalette(palette);
+}
+
 void setClientSize(QWidget *window, int widthTwips, int heightTwips)
 {
     window->setFixedSize(tw(widthTwips), tw(heightTwips));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QFont>
 #include <QRect>
 
@@ -21,6 +22,9 @@ inline QRect twRect(int left, int top, int width, int height)
 
 // The program's sans-serif at a point size; "MS Sans Serif" where it exists, a close match elsewhere.
 QFont uiFont(double points, bool bold = false);
+
+// Fills the widget's background with a colour of its own, and gives its text a colour where one is given.
+void fillBackground(QWidget *widget, const QColor &background, const QColor &text = QColor());
 
 // Gives a top-level window a client area of the given twips that the user cannot resize.
 void setClientSize(QWidget *window, int widthTwips, int heightTwips);

@@ -20,7 +20,7 @@ constexpr double chartWidth = PrintPage::pictureHeight;
 constexpr double margin = 18;
 constexpr double boxWidth = (chartWidth - 2 * margin) / 18;
 constexpr double boxHeight = 62;
-constexpr double bodytop = 100;
+constexpr double bodyTop = 100;
 constexpr double seriesGap = 22;
 // The series rows stand indented as on the screen: 600 twips on a pitch of 360.
 constexpr double seriesIndent = 600.0 / 360.0;
@@ -32,16 +32,16 @@ QFont pageFont(double pixels, bool bold = false)
     return f;
 }
 
-QRectF boxrect(const ElementEntry &e)
+QRectF boxRect(const ElementEntry &e)
 {
     if (e.row <= 7)
-        return {margin + (e.column - 1) * boxWidth, bodytop + (e.row - 1) * boxHeight, boxWidth, boxHeight};
-    const double top = bodytop + 7 * boxHeight + seriesGap + (e.row - 8) * boxHeight;
+        return {margin + (e.column - 1) * boxWidth, bodyTop + (e.row - 1) * boxHeight, boxWidth, boxHeight};
+    const double top = bodyTop + 7 * boxHeight + seriesGap + (e.row - 8) * boxHeight;
     return {margin + (e.column - 1 + seriesIndent) * boxWidth, top, boxWidth, boxHeight};
 }
 
 // Number, symbol, weight and name, top to bottom.
-void drawbox(QPainter &p, const QRectF &r, int number, const QString &symbol, const QString &weight,
+void drawBox(QPainter &p, const QRectF &r, int number, const QString &symbol, const QString &weight,
              const QString &name, double scale = 1)
 {
     p.drawRect(r);
@@ -73,13 +73,13 @@ void PrintPage::drawPicture(QPainter &p)
 
     p.setFont(pageFont(30, true));
     p.drawText(QRectF(margin, 8, chartWidth - 2 * margin, 40), Qt::AlignCenter,
-               branding::program + QLatin1Char(' ') + branding::providedBy);
+               branding::program + QLatin1Char(' ') + branding::providedBy());
     p.setFont(pageFont(14));
     p.drawText(QRectF(margin, 48, chartWidth - 2 * margin, 20), Qt::AlignCenter, branding::webAddress);
 
     for (int n = 1; n <= elementCount; ++n) {
         const ElementEntry &e = element(n);
-        drawbox(p, boxrect(e), n, QString::fromLatin1(e.symbol), weighttext(QString::fromLatin1(e.weight)),
+        drawBox(p, boxRect(e), n, QString::fromLatin1(e.symbol), weighttext(QString::fromLatin1(e.weight)),
                 QString::fromLatin1(e.name));
     }
 
@@ -87,16 +87,16 @@ void PrintPage::drawPicture(QPainter &p)
     p.setFont(pageFont(11, true));
     for (int row = 8; row <= 9; ++row) {
         const ElementEntry &first = element(row == 8 ? 58 : 90);
-        const QRectF r = boxrect(first);
+        const QRectF r = boxRect(first);
         p.drawText(QRectF(margin, r.top(), r.left() - margin - 4, r.height()), Qt::AlignRight | Qt::AlignVCenter,
                    row == 8 ? QCoreApplication::translate("PrintPage", "* Lanthanides")
                             : QCoreApplication::translate("PrintPage", "* Actinides"));
     }
 
     // The key, in the space above the transition metals: hydrogen's box with its four lines explained.
-    const QRectF key(margin + 3.6 * boxWidth, bodytop + 0.15 * boxHeight, 1.5 * boxWidth, 2.3 * boxHeight);
+    const QRectF key(margin + 3.6 * boxWidth, bodyTop + 0.15 * boxHeight, 1.5 * boxWidth, 2.3 * boxHeight);
     const ElementEntry &h = element(1);
-    drawbox(p, key, 1, QString::fromLatin1(h.symbol), weighttext(QString::fromLatin1(h.weight)),
+    drawBox(p, key, 1, QString::fromLatin1(h.symbol), weighttext(QString::fromLatin1(h.weight)),
             QString::fromLatin1(h.name), 1.5);
     const QString lines[] = {
         QCoreApplication::translate("PrintPage", "Atomic number"), QCoreApplication::translate("PrintPage", "Symbol"),

@@ -42,10 +42,7 @@ RankingWindow::RankingWindow(Module1 &module, const Options &options, QWidget *p
     setWindowIcon(globeIcon());
     setClientSize(this, 7125, 7590);
     setFont(uiFont(8.25));
-    setAutoFillBackground(true);
-    QPalette face = palette();
-    face.setColor(QPalette::Window, face.color(QPalette::Button));
-    setPalette(face);
+    fillBackground(this, palette().color(QPalette::Button));
 
     m_msfg1 = new QTableWidget(rows - 1, cols, this);
     m_msfg1->setObjectName(QStringLiteral("MSFG1"));

@@ -12,11 +12,7 @@ SplashWindow::SplashWindow(int showMs, QWidget *parent) : QWidget(parent)
     // A splash window has no caption bar and stays out of the task bar.
     setWindowFlags(Qt::SplashScreen | Qt::FramelessWindowHint);
     setClientSize(this, 5880, 4245);
-    setAutoFillBackground(true);
-    QPalette purple = palette();
-    purple.setColor(QPalette::Window, QColor(64, 0, 64));
-    purple.setColor(QPalette::WindowText, QColor(255, 255, 0));
-    setPalette(purple);
+    fillBackground(this, QColor(64, 0, 64), QColor(255, 255, 0));
 
     auto label = [this](const char *name, QRect rect, const QString &text, const QFont &font) {
         auto *l = new QLabel(text, this);
@@ -28,9 +24,9 @@ SplashWindow::SplashWindow(int showMs, QWidget *parent) : QWidget(parent)
         return l;
     };
     label("Label1", twRect(840, 1320, 3975, 615), branding::program, uiFont(24, true));
-    label("Label2", twRect(480, 2280, 4575, 615), branding::providedBy + QLatin1Char(' ') + branding::webAddress,
+    label("Label2", twRect(480, 2280, 4575, 615), branding::providedBy() + QLatin1Char(' ') + branding::webAddress,
           uiFont(9.75));
-    label("Label3", twRect(1320, 3600, 3015, 495), branding::rights, uiFont(8.25));
+    label("Label3", twRect(1320, 3600, 3015, 495), branding::rights(), uiFont(8.25));
 
     m_timer1 = new QTimer(this);
     m_timer1->setObjectName(QStringLiteral("Timer1"));

@@ -6,6 +6,7 @@
 # Usage: orca-hears.sh PROGRAM     (KEEP=1 keeps the work directory with Orca's log, to look into)
 set -euo pipefail
 program=$1
+source "$(dirname "$0")/desktop-lib.sh"
 skip() { echo "SKIP: $*"; exit 77; }
 [ -n "${ZUZOROV_NO_DISPLAY_TESTS:-}" ] && skip "ZUZOROV_NO_DISPLAY_TESTS is set: no display here"
 for tool in Xvfb openbox xdotool xprop orca dbus-launch gsettings speech-dispatcher; do
@@ -23,8 +24,9 @@ cleanup() {
         [ -f "$pidfile" ] && kill "$(cat "$pidfile")" 2>/dev/null
     done
     [ -n "${DBUS_SESSION_BUS_PID:-}" ] && kill "$DBUS_SESSION_BUS_PID" 2>/dev/null
-    wait 2>/dev/null || true
-    [ -n "${KEEP:-}" ] || rm -rf "$work"; echo "work: $work"
+    wait "${pids[@]}" 2>/dev/null || true
+    desktop_stop
+    if [ -n "${KEEP:-}" ]; then echo "kept: $work"; else rm -rf "$work"; fi
 }
 trap cleanup EXIT
 
@@ -37,20 +39,10 @@ echo 'pcm.!default { type null }' >"$HOME/.asoundrc"
 sed -e 's/^# *AudioOutputMethod .*/AudioOutputMethod "alsa"/' -e 's/^# *DefaultModule .*/DefaultModule espeak-ng/' \
     /etc/speech-dispatcher/speechd.conf >"$XDG_CONFIG_HOME/speech-dispatcher/speechd.conf"
 
-exec {fd}<> <(:)
-Xvfb -displayfd "$fd" -nolisten tcp -screen 0 1280x1024x24 >"$work/xvfb.log" 2>&1 &
-pids+=($!)
-read -r -t 20 -u "$fd" display || skip "Xvfb did not start"
-export DISPLAY=":$display"
+desktop_start 1280x1024 || { desktop_logs; skip "$desktop_why"; }
 eval "$(dbus-launch --sh-syntax)"
 "$launcher" --launch-immediately >"$work/at-spi.log" 2>&1 &
 pids+=($!)
-openbox --sm-disable >"$work/openbox.log" 2>&1 &
-pids+=($!)
-for _ in $(seq 200); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-    sleep 0.05
-done
 gsettings set org.gnome.desktop.interface toolkit-accessibility true
 gsettings set org.gnome.desktop.a11y.applications screen-reader-enabled true
 
@@ -61,19 +53,7 @@ interpreter=$(sed -n '1s/^#! *//p' "$(command -v orca)")
 $interpreter "$work/orca" --replace --debug-file="$log" >"$work/orca.out" 2>&1 &
 pids+=($!)
 for _ in $(seq 300); do grep -q "SPEECH OUTPUT" "$log" 2>/dev/null && break; sleep 0.1; done
-grep -q "SPEECH OUTPUT" "$log" 2>/dev/null || skip "Orca did not start speaking"
-
-# The first visible window whose title matches, waiting for it up to 30 s. xdotool's own --sync wait fails when
-# another window vanishes while it looks (the splash hiding).
-find_window() {
-    local id
-    for _ in $(seq 300); do
-        id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1) || true
-        [ -n "$id" ] && { echo "$id"; return 0; }
-        sleep 0.1
-    done
-    return 1
-}
+grep -q "SPEECH OUTPUT" "$log" 2>/dev/null || { cat "$work/orca.out"; skip "Orca did not start speaking"; }
 
 # The program keeps its options beside itself: a copy in the work directory.
 cp "$program" "$work/zuzorov"

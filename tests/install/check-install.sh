@@ -7,32 +7,22 @@ set -euo pipefail
 build=$1
 skip() { echo "SKIP: $*"; exit 77; }
 [ -n "${ZUZOROV_NO_DISPLAY_TESTS:-}" ] && skip "ZUZOROV_NO_DISPLAY_TESTS is set: no display here"
-for tool in desktop-file-validate appstreamcli Xvfb xdotool setpriv; do
+for tool in desktop-file-validate appstreamcli Xvfb openbox xprop xdotool setpriv; do
     command -v "$tool" >/dev/null || skip "$tool is not installed"
 done
 
+source "$(dirname "$0")/../desktop/desktop-lib.sh"
 work=$(mktemp -d)
 pids=()
 cleanup() {
     for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
+    desktop_stop
     chmod -R u+w "$work" 2>/dev/null || true   # the staged program directory is made read-only below
     rm -rf "$work"
 }
 trap cleanup EXIT
 stage="$work/stage"
 id=example.zuzorov.Zuzorov
-
-# The first visible window whose title matches, waiting for it up to 30 s. xdotool's own --sync wait fails when
-# another window vanishes while it looks (the splash hiding).
-find_window() {
-    local id
-    for _ in $(seq 300); do
-        id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1) || true
-        [ -n "$id" ] && { echo "$id"; return 0; }
-        sleep 0.1
-    done
-    return 1
-}
 
 DESTDIR="$stage" cmake --install "$build" --prefix /usr >/dev/null
 expected="./usr/bin/zuzorov
@@ -70,11 +60,7 @@ else
     [ -w "$stage/usr/bin" ] && chmod a-w "$stage/usr/bin"
 fi
 
-exec {fd}<> <(:)
-Xvfb -displayfd "$fd" -nolisten tcp -screen 0 1024x768x24 >/dev/null 2>&1 &
-pids+=($!)
-read -r -t 10 -u "$fd" display || skip "Xvfb did not start"
-export DISPLAY=":$display"
+desktop_start 1024x768 || { desktop_logs; skip "$desktop_why"; }
 
 env -i DISPLAY="$DISPLAY" HOME="$home" XDG_CONFIG_HOME="$home/.config" TMPDIR="$home" PATH=/usr/bin:/bin \
     "${run[@]}" "$stage/usr/bin/zuzorov" &

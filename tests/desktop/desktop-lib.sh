@@ -1,0 +1,59 @@
+# Shared by the tests that run the program on a private X display with a window manager; source it from bash.
+#   desktop_start SIZE   Xvfb at SIZE (WIDTHxHEIGHT) with openbox, and DISPLAY set; false, with desktop_why
+#                        saying why, where either does not start. Set HOME and the XDG directories first.
+#   desktop_logs         prints the display's and the window manager's logs
+#   desktop_stop         ends what desktop_start began (run it from the caller's EXIT trap)
+#   find_window TITLE    the first visible window whose title matches, waiting up to 30 s
+
+desktop_pids=()
+desktop_dir=
+desktop_why=
+
+desktop_start() {
+    local size=$1 fd display
+    desktop_dir=$(mktemp -d)
+    exec {fd}<> <(:)
+    Xvfb -displayfd "$fd" -nolisten tcp -screen 0 "${size}x24" >"$desktop_dir/xvfb.log" 2>&1 &
+    desktop_pids+=($!)
+    if ! read -r -t 20 -u "$fd" display; then
+        desktop_why="Xvfb did not start"
+        return 1
+    fi
+    export DISPLAY=":$display"
+    openbox --sm-disable >"$desktop_dir/openbox.log" 2>&1 &
+    desktop_pids+=($!)
+    # The window manager is ready when it has announced itself on the root window.
+    for _ in $(seq 200); do
+        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+        sleep 0.05
+    done
+    desktop_why="openbox did not start"
+    return 1
+}
+
+desktop_logs() {
+    local log
+    for log in "$desktop_dir"/*.log; do
+        [ -s "$log" ] && { echo "--- $(basename "$log")"; cat "$log"; }
+    done
+    return 0
+}
+
+desktop_stop() {
+    local p
+    for p in "${desktop_pids[@]}"; do kill "$p" 2>/dev/null || true; done
+    wait "${desktop_pids[@]}" 2>/dev/null || true
+    [ -n "$desktop_dir" ] && rm -rf "$desktop_dir"
+    return 0
+}
+
+# xdotool's own --sync wait fails when another window vanishes while it looks (the splash hiding).
+find_window() {
+    local id
+    for _ in $(seq 300); do
+        id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1) || true
+        [ -n "$id" ] && { echo "$id"; return 0; }
+        sleep 0.1
+    done
+    return 1
+}
