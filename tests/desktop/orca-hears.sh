@@ -57,45 +57,44 @@ grep -q "SPEECH OUTPUT" "$log" 2>/dev/null || { cat "$work/orca.out"; skip "Orca
 
 # The program keeps its options beside itself: a copy in the work directory.
 cp "$program" "$work/zuzorov"
+opened=$(wc -l <"$log")
 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb "$work/zuzorov" >"$work/program.log" 2>&1 &
 pids+=($!)
 chart=$(find_window '^Zuzorov provided by Dezeri Vuzavudurez$' || true)
 [ -n "$chart" ] || { echo "FAIL: the chart window did not show"; exit 1; }
 xdotool windowactivate --sync "$chart" >/dev/null 2>&1 || true
 
-# What Orca says after a key: the speech lines written once the key was pressed, after a pause.
-said() {
-    local before
-    before=$(wc -l <"$log")
-    xdotool key --clearmodifiers "$1"
-    sleep "${2:-2.5}"
-    tail -n +"$((before + 1))" "$log" | sed -n 's/.*SPEECH OUTPUT: //p'
-}
+# Presses a key and checks that Orca then says each of the texts given, in its speech lines written from the key
+# on (with no key, from the program's start); it waits up to 20 s for the last of them.
 failed=0
-expect() {
-    local what=$1 heard=$2 wanted=$3
-    if grep -qF -- "$wanted" <<<"$heard"; then
-        echo "ok: $what: heard $wanted"
+hears() {
+    local what=$1 key=$2 before heard wanted missing
+    shift 2
+    before=$opened
+    if [ -n "$key" ]; then
+        before=$(wc -l <"$log")
+        xdotool key --clearmodifiers "$key"
+    fi
+    for _ in $(seq 200); do
+        heard=$(tail -n +"$((before + 1))" "$log" | sed -n 's/.*SPEECH OUTPUT: //p')
+        missing=
+        for wanted in "$@"; do grep -qF -- "$wanted" <<<"$heard" || missing=$wanted; done
+        [ -z "$missing" ] && break
+        sleep 0.1
+    done
+    if [ -z "$missing" ]; then
+        echo "ok: $what: heard $*"
     else
-        echo "FAIL: $what: did not hear $wanted; heard:"
+        echo "FAIL: $what: did not hear '$missing'; heard:"
         sed 's/^/    /' <<<"$heard"
         failed=1
     fi
 }
 
 # The window opens on hydrogen, the selected element.
-for _ in $(seq 50); do grep -q "SPEECH OUTPUT: 'Hydrogen" "$log" && break; sleep 0.1; done
-sleep 1
-heard=$(sed -n 's/.*SPEECH OUTPUT: //p' "$log")
-expect "the chart window opens" "$heard" "Hydrogen"
-expect "the chart window opens" "$heard" "selected radio button"
-heard=$(said Tab)
-expect "Tab to helium" "$heard" "Helium"
-expect "Tab to helium" "$heard" "not selected"
-expect "Tab to helium" "$heard" "Atomic number 2, atomic weight 4.002602, symbol He"
-heard=$(said space)
-expect "Space on helium" "$heard" "selected"
-expect "Space on helium" "$heard" "Helium, atomic number 2, symbol He, atomic weight 4.002602, melts at -272.2 C, boils at -268.934 C"
-heard=$(said Return)
-expect "Enter on helium again" "$heard" "-268.934 C"
+hears "the chart window opens" "" "Hydrogen" "selected radio button" "Atomic number 1, atomic weight 1.0079, symbol H"
+hears "Tab to helium" Tab "Helium" "not selected" "Atomic number 2, atomic weight 4.002602, symbol He"
+hears "Space on helium" space "selected" \
+    "Helium, atomic number 2, symbol He, atomic weight 4.002602, melts at -272.2 C, boils at -268.934 C"
+hears "Enter on helium again" Return "melts at -272.2 C, boils at -268.934 C"
 exit "$failed"
