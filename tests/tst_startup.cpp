@@ -91,6 +91,10 @@ void TestStartup::splashThenChart_showsHydrogenInSavedScale()
     QCOMPARE(splash->findChild<QLabel *>("Label1")->text(), QString("Zuzorov"));
     QVERIFY(splash->findChild<QLabel *>("Label2")->text().startsWith("provided by Dezeri Vuzavudurez "));
     QCOMPARE(splash->palette().color(QPalette::Window), QColor(64, 0, 64));
+    for (const char *name : {"Label1", "Label2", "Label3"}) {
+        auto *label = splash->findChild<QLabel *>(name);
+        QVERIFY2(label->heightForWidth(label->width()) <= label->height(), qPrintable(label->text()));
+    }
 
     QVERIFY(shown.wait(10000));
     QCOMPARE(shown.count(), 1);
