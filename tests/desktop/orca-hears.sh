@@ -19,6 +19,12 @@ work=$(mktemp -d)
 pids=()
 cleanup() {
     for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
+    # Orca may stay on after a TERM: give everything a moment, then end what is left.
+    for _ in $(seq 30); do
+        kill -0 "${pids[@]}" 2>/dev/null || break
+        sleep 0.1
+    done
+    for p in "${pids[@]}"; do kill -9 "$p" 2>/dev/null || true; done
     # speech-dispatcher and the session bus go into the background by themselves.
     for pidfile in "$XDG_RUNTIME_DIR"/speech-dispatcher/pid/*.pid; do
         [ -f "$pidfile" ] && kill "$(cat "$pidfile")" 2>/dev/null
@@ -52,6 +58,7 @@ log="$work/orca.log"
 interpreter=$(sed -n '1s/^#! *//p' "$(command -v orca)")
 $interpreter "$work/orca" --replace --debug-file="$log" >"$work/orca.out" 2>&1 &
 pids+=($!)
+disown $! # no word from the shell when it has to be killed at the end
 for _ in $(seq 300); do grep -q "SPEECH OUTPUT" "$log" 2>/dev/null && break; sleep 0.1; done
 grep -q "SPEECH OUTPUT" "$log" 2>/dev/null || { cat "$work/orca.out"; skip "Orca did not start speaking"; }
 
@@ -66,6 +73,18 @@ xdotool windowactivate --sync "$chart" >/dev/null 2>&1 || true
 
 # Presses a key and checks that Orca then says each of the texts given, in its speech lines written from the key
 # on (with no key, from the program's start); it waits up to 20 s for the last of them.
+# A key as a person presses it: with a modifier, the modifier goes down first and up last, not all at once.
+press() {
+    if [[ $1 == *+* ]]; then
+        xdotool keydown "${1%%+*}"
+        sleep 0.2
+        xdotool key "${1#*+}"
+        sleep 0.2
+        xdotool keyup "${1%%+*}"
+    else
+        xdotool key --clearmodifiers "$1"
+    fi
+}
 failed=0
 hears() {
     local what=$1 key=$2 before heard wanted missing
@@ -73,7 +92,7 @@ hears() {
     before=$opened
     if [ -n "$key" ]; then
         before=$(wc -l <"$log")
-        xdotool key --clearmodifiers "$key"
+        press "$key"
     fi
     for _ in $(seq 200); do
         heard=$(tail -n +"$((before + 1))" "$log" | sed -n 's/.*SPEECH OUTPUT: //p')
@@ -97,4 +116,20 @@ hears "Tab to helium" Tab "Helium" "not selected" "Atomic number 2, atomic weigh
 hears "Space on helium" space "selected" \
     "Helium, atomic number 2, symbol He, atomic weight 4.002602, melts at -272.2 C, boils at -268.934 C"
 hears "Enter on helium again" Return "melts at -272.2 C, boils at -268.934 C"
+
+# The ranking by atomic weight: its grid keeps the last cell current, and the first arrow key says where it is.
+hears "the Tools menu" alt+t "Sort"
+hears "its Sort submenu" s "By Name"
+hears "Sort by atomic weight" w "Information"
+hears "Up in the grid" Up "Rank 108"
+hears "Left in the grid" Left "Melting Pt. unknown"
+hears "Tab to the column buttons" Tab "Rank" "push button"
+hears "Tab to the next column button" Tab "Number" "push button"
+
+# Options: the scales are heard with their group's name, and Enter says the panel again in the new scale.
+hears "the ranking window closed" alt+F4 "Helium"
+hears "the Tools menu again" alt+t "Sort"
+hears "Options" o "Choose at temperature scale" "Celsius"
+hears "down to Kelvin" Down "Kelvin"
+hears "Enter in Options" Return "Helium, atomic number 2" "melts at .800000000000011 K, boils at 4.06599999999997 K"
 exit "$failed"
