@@ -60,8 +60,8 @@ void ColourButton::paintEvent(QPaintEvent *)
         text.translate(1, 1);
     p.setPen(Qt::black);
     p.setFont(font());
-    // Symbols read left to right in every language: "La*", never "*La".
-    p.setLayoutDirection(Qt::LeftToRight);
+    // The text reads in the button's own direction, also when it is drawn into another device (a grab).
+    p.setLayoutDirection(layoutDirection());
     p.drawText(text, Qt::AlignCenter | Qt::TextShowMnemonic, this->text());
 
     // The focus goes where the style puts it, in black: a style's own mark is drawn in its highlight colour,
