@@ -1,5 +1,6 @@
 #include "printpage.h"
 #include "setup.h"
+#include "testfiles.h"
 #include "uitest.h"
 
 #include <QAction>
@@ -12,6 +13,8 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTimer>
+#include <csignal>
+#include <sys/prctl.h>
 #include <unistd.h>
 
 namespace {
@@ -112,6 +115,13 @@ void TestPrintCups::initTestCase()
                       .arg(d)));
     // The PDF backend reads a configuration of its own for each device name, from the system's CUPS directory;
     // this queue's name is unique to this run and its file goes with it.
+    // A run that crashed left its file behind: those of runs no longer alive go.
+    const QDir etc("/etc/cups");
+    for (const QString &name : etc.entryList({"cups-pdf-zuzorov-test-*.conf"}, QDir::Files)) {
+        const QString pid = name.section('-', -1).chopped(5);
+        if (!QFile::exists("/proc/" + pid))
+            QFile::remove(etc.filePath(name));
+    }
     m_queue = QString("zuzorov-test-%1").arg(QCoreApplication::applicationPid());
     m_queueconf = QString("/etc/cups/cups-pdf-%1.conf").arg(m_queue);
     // Ghostscript is told not to turn pages by the direction of their text: the chart's text runs sideways
@@ -122,10 +132,16 @@ void TestPrintCups::initTestCase()
                                    "-sOutputFile=\"%s\" -dAutoRotatePages=/None -c -f %s\n")
                                .arg(d)));
 
-    m_cupsd.setProcessChannelMode(QProcess::ForwardedChannels);
+    // The scheduler ends with this test program, even when the program crashes, and it never holds the test's
+    // output open: CTest waits for that to close.
+    m_cupsd.setProcessChannelMode(QProcess::MergedChannels);
+    m_cupsd.setStandardOutputFile(d + "/log/cupsd.out");
+    m_cupsd.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGKILL); });
     m_cupsd.start(cupsd, {"-f", "-c", d + "/cupsd.conf", "-s", d + "/cups-files.conf"});
-    if (!m_cupsd.waitForStarted() || !QTest::qWaitFor([&] { return QFile::exists(d + "/cups.sock"); }, 10000))
-        QSKIP("a private CUPS scheduler could not be started here");
+    const bool started =
+        m_cupsd.waitForStarted() && QTest::qWaitFor([&] { return QFile::exists(d + "/cups.sock"); }, 60000);
+    QVERIFY2(started, qPrintable("the private CUPS scheduler did not start: " + m_cupsd.errorString() + "\n" +
+                                 contents(d + "/log/cupsd.out") + contents(d + "/log/error_log")));
 
     qputenv("CUPS_SERVER", QFile::encodeName(d + "/cups.sock"));
     qunsetenv("PRINTER");

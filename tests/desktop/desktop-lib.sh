@@ -1,6 +1,7 @@
 # Shared by the tests that run the program on a private X display with a window manager; source it from bash.
 #   desktop_start SIZE   Xvfb at SIZE (WIDTHxHEIGHT) with openbox, and DISPLAY set; false, with desktop_why
-#                        saying why, where either does not start. Set HOME and the XDG directories first.
+#                        saying why, where either has not started within a minute (a loaded machine can take
+#                        many seconds). Set HOME and the XDG directories first.
 #   desktop_logs         prints the display's and the window manager's logs
 #   desktop_stop         ends what desktop_start began (run it from the caller's EXIT trap)
 #   find_window TITLE    the first visible window whose title matches, waiting up to 30 s
@@ -15,19 +16,19 @@ desktop_start() {
     exec {fd}<> <(:)
     Xvfb -displayfd "$fd" -nolisten tcp -screen 0 "${size}x24" >"$desktop_dir/xvfb.log" 2>&1 &
     desktop_pids+=($!)
-    if ! read -r -t 20 -u "$fd" display; then
-        desktop_why="Xvfb did not start"
+    if ! read -r -t 60 -u "$fd" display; then
+        desktop_why="Xvfb did not start within a minute"
         return 1
     fi
     export DISPLAY=":$display"
     openbox --sm-disable >"$desktop_dir/openbox.log" 2>&1 &
     desktop_pids+=($!)
     # The window manager is ready when it has announced itself on the root window.
-    for _ in $(seq 200); do
+    for _ in $(seq 600); do
         xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
-        sleep 0.05
+        sleep 0.1
     done
-    desktop_why="openbox did not start"
+    desktop_why="openbox did not start within a minute"
     return 1
 }
 
@@ -42,7 +43,8 @@ desktop_logs() {
 desktop_stop() {
     local p
     for p in "${desktop_pids[@]}"; do kill "$p" 2>/dev/null || true; done
-    wait "${desktop_pids[@]}" 2>/dev/null || true
+    # A bare wait would wait for every child of the shell, not only these.
+    [ "${#desktop_pids[@]}" -gt 0 ] && { wait "${desktop_pids[@]}" 2>/dev/null || true; }
     [ -n "$desktop_dir" ] && rm -rf "$desktop_dir"
     return 0
 }

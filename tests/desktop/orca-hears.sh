@@ -2,7 +2,7 @@
 # What a screen-reader user hears: the program on a private X display with openbox, the accessibility bus and
 # Orca, whose debug log records everything it would say (speech goes to espeak-ng on ALSA's null device).
 # The element buttons are driven from the keyboard with xdotool, and Orca's words after each key are checked.
-# Exit 77 (skipped) where a part of that desktop is missing.
+# Exit 77 (skipped) where a part of that desktop is not installed; a part that is there but does not start fails.
 # Usage: orca-hears.sh PROGRAM     (KEEP=1 keeps the work directory with Orca's log, to look into)
 set -euo pipefail
 program=$1
@@ -21,7 +21,7 @@ cleanup() {
     for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
     # Orca may stay on after a TERM: give everything a moment, then end what is left.
     for _ in $(seq 30); do
-        kill -0 "${pids[@]}" 2>/dev/null || break
+        [ "${#pids[@]}" -gt 0 ] && kill -0 "${pids[@]}" 2>/dev/null || break
         sleep 0.1
     done
     for p in "${pids[@]}"; do kill -9 "$p" 2>/dev/null || true; done
@@ -30,7 +30,8 @@ cleanup() {
         [ -f "$pidfile" ] && kill "$(cat "$pidfile")" 2>/dev/null
     done
     [ -n "${DBUS_SESSION_BUS_PID:-}" ] && kill "$DBUS_SESSION_BUS_PID" 2>/dev/null
-    wait "${pids[@]}" 2>/dev/null || true
+    # A bare wait would wait for every child, the display too.
+    [ "${#pids[@]}" -gt 0 ] && { wait "${pids[@]}" 2>/dev/null || true; }
     desktop_stop
     if [ -n "${KEEP:-}" ]; then echo "kept: $work"; else rm -rf "$work"; fi
 }
@@ -45,7 +46,7 @@ echo 'pcm.!default { type null }' >"$HOME/.asoundrc"
 sed -e 's/^# *AudioOutputMethod .*/AudioOutputMethod "alsa"/' -e 's/^# *DefaultModule .*/DefaultModule espeak-ng/' \
     /etc/speech-dispatcher/speechd.conf >"$XDG_CONFIG_HOME/speech-dispatcher/speechd.conf"
 
-desktop_start 1280x1024 || { desktop_logs; skip "$desktop_why"; }
+desktop_start 1280x1024 || { desktop_logs; echo "FAIL: $desktop_why"; exit 1; }
 eval "$(dbus-launch --sh-syntax)"
 "$launcher" --launch-immediately >"$work/at-spi.log" 2>&1 &
 pids+=($!)
@@ -59,8 +60,8 @@ interpreter=$(sed -n '1s/^#! *//p' "$(command -v orca)")
 $interpreter "$work/orca" --replace --debug-file="$log" >"$work/orca.out" 2>&1 &
 pids+=($!)
 disown $! # no word from the shell when it has to be killed at the end
-for _ in $(seq 300); do grep -q "SPEECH OUTPUT" "$log" 2>/dev/null && break; sleep 0.1; done
-grep -q "SPEECH OUTPUT" "$log" 2>/dev/null || { cat "$work/orca.out"; skip "Orca did not start speaking"; }
+for _ in $(seq 600); do grep -q "SPEECH OUTPUT" "$log" 2>/dev/null && break; sleep 0.1; done
+grep -q "SPEECH OUTPUT" "$log" 2>/dev/null || { cat "$work/orca.out"; echo "FAIL: Orca did not start speaking"; exit 1; }
 
 # The program keeps its options beside itself: a copy in the work directory.
 cp "$program" "$work/zuzorov"

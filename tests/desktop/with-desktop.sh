@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Runs a command on a private X display with a window manager, as a desktop user's program runs: Xvfb with
-# openbox, the screen size given. Exit 77 (skipped) where either is missing or does not start.
+# openbox, the screen size given. Exit 77 (skipped) where either is not installed; a display or window manager that
+# does not start is a failure, shown with its logs.
 # Usage: with-desktop.sh WIDTHxHEIGHT COMMAND [ARGUMENT...]
 set -euo pipefail
 size=$1
@@ -16,7 +17,7 @@ work=$(mktemp -d)
 trap 'desktop_stop; rm -rf "$work"' EXIT
 # A private configuration, so that nothing of the user's own desktop comes in.
 export XDG_CONFIG_HOME="$work/config" XDG_CACHE_HOME="$work/cache" HOME="$work"
-desktop_start "$size" || { desktop_logs; skip "$desktop_why"; }
+desktop_start "$size" || { desktop_logs; echo "FAIL: $desktop_why"; exit 1; }
 
 export QT_QPA_PLATFORM=xcb
 # A test function that hangs (a modal window nobody answers) fails within a minute, with a stack trace.

@@ -60,7 +60,7 @@ else
     [ -w "$stage/usr/bin" ] && chmod a-w "$stage/usr/bin"
 fi
 
-desktop_start 1024x768 || { desktop_logs; skip "$desktop_why"; }
+desktop_start 1024x768 || { desktop_logs; echo "FAIL: $desktop_why"; exit 1; }
 
 env -i DISPLAY="$DISPLAY" HOME="$home" XDG_CONFIG_HOME="$home/.config" TMPDIR="$home" PATH=/usr/bin:/bin \
     "${run[@]}" "$stage/usr/bin/zuzorov" &
