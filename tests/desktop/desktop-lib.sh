@@ -1,7 +1,8 @@
 # Shared by the tests that run the program on a private X display with a window manager; source it from bash.
-#   desktop_start SIZE   Xvfb at SIZE (WIDTHxHEIGHT) with openbox, and DISPLAY set; false, with desktop_why
-#                        saying why, where either has not started within a minute (a loaded machine can take
-#                        many seconds). Set HOME and the XDG directories first.
+#   desktop_start SIZE   Xvfb at SIZE (WIDTHxHEIGHT) with openbox managing windows, and DISPLAY set; false,
+#                        with desktop_why saying why, where either has not started within a minute (a loaded
+#                        machine can take many seconds). Needs xprop, xmessage and xdotool. Set HOME and the
+#                        XDG directories first.
 #   desktop_logs         prints the display's and the window manager's logs
 #   desktop_stop         ends what desktop_start began (run it from the caller's EXIT trap)
 #   find_window TITLE    the first visible window whose title matches, waiting up to 30 s
@@ -23,12 +24,26 @@ desktop_start() {
     export DISPLAY=":$display"
     openbox --sm-disable >"$desktop_dir/openbox.log" 2>&1 &
     desktop_pids+=($!)
-    # The window manager is ready when it has announced itself on the root window.
-    for _ in $(seq 600); do
-        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+    # openbox announces itself on the root window before it has read its theme and begun to manage windows.
+    # It is ready once a window of ours has been framed and given the focus; the window then goes again.
+    local probe id deadline=$((SECONDS + 60))
+    until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' || [ $SECONDS -ge $deadline ]; do
         sleep 0.1
     done
-    desktop_why="openbox did not start within a minute"
+    xmessage -title desktop-ready-probe ready >/dev/null 2>&1 &
+    probe=$!
+    while [ $SECONDS -lt $deadline ]; do
+        id=$(xdotool search --name '^desktop-ready-probe$' 2>/dev/null | head -1) || true
+        if [ -n "$id" ] && [ "$(xdotool getactivewindow 2>/dev/null)" = "$id" ] &&
+            xprop -id "$id" _NET_FRAME_EXTENTS 2>/dev/null | grep -q '='; then
+            kill "$probe"
+            wait "$probe" 2>/dev/null || true
+            return 0
+        fi
+        sleep 0.1
+    done
+    kill "$probe" 2>/dev/null || true
+    desktop_why="openbox did not start managing windows within a minute"
     return 1
 }
 
@@ -44,7 +59,7 @@ desktop_stop() {
     local p
     for p in "${desktop_pids[@]}"; do kill "$p" 2>/dev/null || true; done
     # A bare wait would wait for every child of the shell, not only these.
-    [ "${#desktop_pids[@]}" -gt 0 ] && { wait "${desktop_pids[@]}" 2>/dev/null || true; }
+    [ "${#desktop_pids[@]}" -gt 0 ] && { wait "${desktop_pids[@]}" || true; } 2>/dev/null
     [ -n "$desktop_dir" ] && rm -rf "$desktop_dir"
     return 0
 }

@@ -9,7 +9,7 @@ program=$1
 source "$(dirname "$0")/desktop-lib.sh"
 skip() { echo "SKIP: $*"; exit 77; }
 [ -n "${ZUZOROV_NO_DISPLAY_TESTS:-}" ] && skip "ZUZOROV_NO_DISPLAY_TESTS is set: no display here"
-for tool in Xvfb openbox xdotool xprop orca dbus-launch gsettings speech-dispatcher; do
+for tool in Xvfb openbox xdotool xprop xmessage orca dbus-launch gsettings speech-dispatcher; do
     command -v "$tool" >/dev/null || skip "$tool is not installed"
 done
 launcher=/usr/libexec/at-spi-bus-launcher

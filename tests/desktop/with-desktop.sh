@@ -9,7 +9,7 @@ shift
 source "$(dirname "$0")/desktop-lib.sh"
 skip() { echo "SKIP: $*"; exit 77; }
 [ -n "${ZUZOROV_NO_DISPLAY_TESTS:-}" ] && skip "ZUZOROV_NO_DISPLAY_TESTS is set: no display here"
-for tool in Xvfb openbox xprop; do
+for tool in Xvfb openbox xprop xmessage xdotool; do
     command -v "$tool" >/dev/null || skip "$tool is not installed"
 done
 

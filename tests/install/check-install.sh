@@ -7,7 +7,7 @@ set -euo pipefail
 build=$1
 skip() { echo "SKIP: $*"; exit 77; }
 [ -n "${ZUZOROV_NO_DISPLAY_TESTS:-}" ] && skip "ZUZOROV_NO_DISPLAY_TESTS is set: no display here"
-for tool in desktop-file-validate appstreamcli Xvfb openbox xprop xdotool setpriv; do
+for tool in desktop-file-validate appstreamcli Xvfb openbox xprop xmessage xdotool setpriv; do
     command -v "$tool" >/dev/null || skip "$tool is not installed"
 done
 
