@@ -81,12 +81,12 @@ bool Options::saveoptions()
         m_filePath = programFileUsable() ? programFile() : userFile();
     if (write(m_filePath))
         return true;
-    // The program's directory may have become read-only since start-up: keep the setting per user.
+    // The program's directory may have become read-only since start-up: keep the setting per user this time.
+    // The program's file stays the one to save to, as it is the one the next start reads if it can.
     if (m_filePath == userFile() || !write(userFile())) {
         m_saveError = m_saveError.trimmed();
         return false;
     }
-    m_filePath = userFile();
     m_saveError.clear();
     return true;
 }

@@ -124,6 +124,13 @@ void TestChartWindow::panelTexts_fitTheirLabels()
                 const QString where = QString("%1 in scale %2: %3").arg(name).arg(scale).arg(label->text());
                 QVERIFY2(metrics.horizontalAdvance(label->text()) <= label->width(), qPrintable(where));
                 QVERIFY2(metrics.height() <= label->height() + 2, qPrintable(where));
+                // Only a text that needs it is drawn narrower, also right after one that did (helium in Kelvin).
+                QFont full = label->font();
+                full.setStretch(QFont::Unstretched);
+                if (QFontMetrics(full).horizontalAdvance(label->text()) <= label->width() / 2)
+                    QVERIFY2(label->font().stretch() == QFont::AnyStretch ||
+                                 label->font().stretch() == QFont::Unstretched,
+                             qPrintable(where + " is drawn narrower"));
             }
         }
     }

@@ -20,6 +20,7 @@ private slots:
     void unwritableProgramDir_usesPerUserFile();
     void directoryNamedOptionsTxt_usesPerUserFile();
     void failedSave_keepsTheOldFileWhole();
+    void programDirGoneAfterStart_savesPerUser_thenAgainBesideTheProgram();
     void installedProgram_readsItsFileButNeverWritesIt();
 
 private:
@@ -160,6 +161,29 @@ void TestOptions::failedSave_keepsTheOldFileWhole()
     QCOMPARE(why.size(), 2);
     QVERIFY2(why[0].startsWith(m_program + "/options.txt: "), qPrintable(why[0]));
     QVERIFY2(why[1].startsWith(m_dir->filePath("config/zuzorov/options.txt: ")), qPrintable(why[1]));
+}
+
+void TestOptions::programDirGoneAfterStart_savesPerUser_thenAgainBesideTheProgram()
+{
+    write(m_program + "/options.txt", "3\r\n");
+    Options options(m_program, m_user);
+    options.readoptions();
+    QCOMPARE(options.filePath(), m_program + "/options.txt");
+
+    const QString moved = m_dir->filePath("moved");
+    QVERIFY(QDir().rename(m_program, moved));
+    options.setTempscale(1);
+    QVERIFY(options.saveoptions());
+    QCOMPARE(options.saveError(), QString()); // the failed first try is not left behind as an error
+    QCOMPARE(contents(m_user + "/options.txt"), QByteArray("1\r\n"));
+
+    // With the program's directory back, the next save goes where the next start reads.
+    QVERIFY(QDir().rename(moved, m_program));
+    options.setTempscale(2);
+    QVERIFY(options.saveoptions());
+    Options next(m_program, m_user);
+    next.readoptions();
+    QCOMPARE(next.tempscale(), 2);
 }
 
 void TestOptions::installedProgram_readsItsFileButNeverWritesIt()

@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLockFile>
 #include <QProcess>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -88,6 +89,9 @@ void TestStartup::splashThenChart_showsHydrogenInSavedScale()
     QCOMPARE(splash->size(), QSize(392, 283));
     QVERIFY(splash->windowFlags() & Qt::FramelessWindowHint);
     QCOMPARE(splash->windowType(), Qt::SplashScreen);
+    // Not every window manager centres a splash window (openbox does): the program puts it in the middle itself.
+    const QPoint off = splash->frameGeometry().center() - splash->screen()->availableGeometry().center();
+    QVERIFY2(off.manhattanLength() <= 1, qPrintable(QString("off by %1,%2").arg(off.x()).arg(off.y())));
     QCOMPARE(splash->findChild<QLabel *>("Label1")->text(), QString("Zuzorov"));
     QVERIFY(splash->findChild<QLabel *>("Label2")->text().startsWith("provided by Dezeri Vuzavudurez "));
     QCOMPARE(splash->palette().color(QPalette::Window), QColor(64, 0, 64));

@@ -51,7 +51,8 @@ OptionsWindow::OptionsWindow(Options &options, QWidget *parent) : QDialog(parent
     cmdenter->setDefault(true);
     connect(cmdenter, &QPushButton::clicked, this, &OptionsWindow::enter);
 
-    setTabOrder(kelvin, celsius);
+    // The focus chain is a ring: with Fahrenheit moved after Celsius and Enter after Fahrenheit, Kelvin, made
+    // between them, comes round after Enter, so Tab runs Kelvin, Celsius, Fahrenheit, Enter.
     setTabOrder(celsius, fahrenheit);
     setTabOrder(fahrenheit, cmdenter);
 

@@ -22,7 +22,10 @@ desktop_start() {
         return 1
     fi
     export DISPLAY=":$display"
-    openbox --sm-disable >"$desktop_dir/openbox.log" 2>&1 &
+    # openbox puts a lone new window in the middle of the screen by itself; told not to, it leaves the program's
+    # own centring to be seen.
+    sed 's|<center>yes</center>|<center>no</center>|' /etc/xdg/openbox/rc.xml >"$desktop_dir/rc.xml"
+    openbox --sm-disable --config-file "$desktop_dir/rc.xml" >"$desktop_dir/openbox.log" 2>&1 &
     desktop_pids+=($!)
     # openbox announces itself on the root window before it has read its theme and begun to manage windows.
     # It is ready once a window of ours has been framed and given the focus; the window then goes again.
