@@ -1,5 +1,6 @@
 // Measures start-up time, memory and the time the user waits for a click, a Sort and a header click, against
-// a bare Qt window of 109 push buttons as the floor. Run on demand; it asserts nothing.
+// a bare Qt window of 109 push buttons as the floor, and the memory kept for each ranking window opened and
+// closed, against a bare Qt dialog holding a 109 x 7 table. Run on demand; it asserts nothing.
 //
 //   zuzorov-bench [runs]        runs fresh processes of each kind (default 10) and prints the table
 //
@@ -14,12 +15,17 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
 #include <QFile>
 #include <QLabel>
 #include <QMap>
+#include <QPointer>
 #include <QProcess>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QRandomGenerator>
+#include <QSignalSpy>
+#include <QStyleFactory>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -27,6 +33,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
+#include <functional>
 
 namespace {
 
@@ -103,6 +110,101 @@ double median(QList<double> v)
         return 0;
     std::sort(v.begin(), v.end());
     return v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
+}
+
+// Fusion with a window colour unlike its button colour, as desktop palettes have it. The offscreen platform's
+// palette gives both the same colour, which hides what a window filled in the button colour costs.
+class DesktopPaletteStyle : public QProxyStyle {
+public:
+    DesktopPaletteStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
+    using QProxyStyle::polish;
+    void polish(QPalette &palette) override
+    {
+        QProxyStyle::polish(palette);
+        palette.setColor(QPalette::Window, QColor(0xdc, 0xda, 0xd5));
+    }
+};
+
+constexpr int warmUpWindows = 12;
+constexpr int firstCount = 100; // windows after the warm-up before the first reading
+constexpr int keptCount = 300;  // windows between the two readings
+
+// Opens and closes a window the given number of times, each time waiting until its grid has painted and the
+// window is gone again.
+void openAndClose(int times, const std::function<QWidget *()> &open)
+{
+    PaintWatch grid(qApp);
+    for (int i = 0; i < times; ++i) {
+        QPointer<QWidget> window = open();
+        grid.watch(window->findChild<QTableWidget *>()->viewport());
+        grid.wait();
+        window->close();
+        while (window) {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            QCoreApplication::processEvents();
+        }
+    }
+}
+
+// The memory each window keeps: the growth of resident memory from 100 windows after the warm-up to 300 more,
+// so that what is made once, on the first few windows, does not count.
+void reportKept(const std::function<QWidget *()> &open)
+{
+    openAndClose(warmUpWindows + firstCount, open);
+    const long before = rsskb();
+    openAndClose(keptCount, open);
+    report("kept", double(rsskb() - before) / keptCount);
+}
+
+// A bare Qt window beside a dialog holding a 109 x 7 table of texts, opened and closed as the ranking window is.
+int tableFloorChild(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    QApplication::setStyle(new DesktopPaletteStyle);
+    QWidget window;
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window))
+        return 1;
+    reportKept([] {
+        auto *dialog = new QDialog;
+        dialog->setAttribute(Qt::WA_DeleteOnClose);
+        dialog->setWindowModality(Qt::ApplicationModal);
+        dialog->setFixedSize(475, 506);
+        auto *table = new QTableWidget(109, 7, dialog);
+        table->setGeometry(8, 8, 457, 489);
+        for (int r = 0; r < 109; ++r)
+            for (int c = 0; c < 7; ++c)
+                table->setItem(r, c, new QTableWidgetItem(QString::number(7 * r + c)));
+        dialog->show();
+        return dialog;
+    });
+    return 0;
+}
+
+// The program's chart window, opening and closing ranking windows from the Sort menu.
+int rankingsChild(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    QApplication::setStyle(new DesktopPaletteStyle);
+    setupApplication();
+    QTemporaryDir dir;
+    ProgramSetup setup;
+    setup.programDir = dir.path();
+    setup.lockPath = dir.filePath("bench.lock");
+    setup.splashMs = 0;
+    Program program(setup);
+    QSignalSpy shown(&program, &Program::chartShown);
+    if (!program.start() || (shown.isEmpty() && !shown.wait()))
+        return 1;
+    ChartWindow *chart = program.chart();
+    if (!QTest::qWaitForWindowExposed(chart))
+        return 1;
+    reportKept([chart] {
+        chart->findChild<QAction *>("mnuweight")->trigger();
+        return chart->rankingWindow();
+    });
+    std::fflush(stdout);
+    std::_Exit(0); // no quit question: the measurement is over
 }
 
 int floorChild(int argc, char **argv)
@@ -211,8 +313,16 @@ QMap<QString, double> runChild(const QString &kind)
 
 int main(int argc, char **argv)
 {
-    if (argc == 3 && QByteArray(argv[1]) == "--child")
-        return QByteArray(argv[2]) == "floor" ? floorChild(argc, argv) : programChild(argc, argv);
+    if (argc == 3 && QByteArray(argv[1]) == "--child") {
+        const QByteArray kind = argv[2];
+        if (kind == "floor")
+            return floorChild(argc, argv);
+        if (kind == "tableFloor")
+            return tableFloorChild(argc, argv);
+        if (kind == "rankings")
+            return rankingsChild(argc, argv);
+        return programChild(argc, argv);
+    }
 
     QCoreApplication app(argc, argv);
     const int runs = argc > 1 ? std::max(1, QByteArray(argv[1]).toInt()) : 10;
@@ -225,6 +335,13 @@ int main(int argc, char **argv)
             program[k].append(v);
         if (p.contains("chart") && p.contains("splash"))
             program["afterSplash"].append(p["chart"] - p["splash"]);
+    }
+    // Each of these runs opens 412 windows; a few runs give a steady median.
+    for (int i = 0; i < std::min(runs, 5); ++i) {
+        for (auto [k, v] : runChild("tableFloor").asKeyValueRange())
+            floor[k].append(v);
+        for (auto [k, v] : runChild("rankings").asKeyValueRange())
+            program[k].append(v);
     }
     auto spread = [](QList<double> v) {
         std::sort(v.begin(), v.end());
@@ -246,5 +363,10 @@ int main(int argc, char **argv)
     row("click until the panel has repainted", "click", "", "ms", "at most 2");
     row("Sort item until the grid is shown and painted", "sort", "", "ms", "at most 16");
     row("header click until the grid has repainted", "header", "", "ms", "at most 16");
+    const double kept = median(program["kept"]);
+    const double keptFloor = median(floor["kept"]);
+    std::printf("| resident memory kept per ranking window opened and closed | %.2f kB | %s | %.2f | %+.2f kB | "
+                "floor + at most 1 kB |\n",
+                kept, qPrintable(spread(program["kept"])), keptFloor, kept - keptFloor);
     return 0;
 }

@@ -42,7 +42,10 @@ RankingWindow::RankingWindow(Module1 &module, const Options &options, QWidget *p
     setWindowIcon(globeIcon());
     setClientSize(this, 7125, 7590);
     setFont(uiFont(8.25));
-    fillBackground(this, palette().color(QPalette::Button));
+    // Filled in the button colour by role, not with a palette of its own: a palette per window gives its
+    // buttons, header and scroll bar new style cache keys, and the style's pixmap cache keeps every window's.
+    setBackgroundRole(QPalette::Button);
+    setAutoFillBackground(true);
 
     m_msfg1 = new QTableWidget(rows - 1, cols, this);
     m_msfg1->setObjectName(QStringLiteral("MSFG1"));
