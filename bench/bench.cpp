@@ -8,6 +8,7 @@
 
 #include "chartwindow.h"
 #include "colourbutton.h"
+#include "desktoppalettestyle.h"
 #include "program.h"
 #include "rankingwindow.h"
 #include "setup.h"
@@ -21,11 +22,9 @@
 #include <QMap>
 #include <QPointer>
 #include <QProcess>
-#include <QProxyStyle>
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QSignalSpy>
-#include <QStyleFactory>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -111,19 +110,6 @@ double median(QList<double> v)
     std::sort(v.begin(), v.end());
     return v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
 }
-
-// Fusion with a window colour unlike its button colour, as desktop palettes have it. The offscreen platform's
-// palette gives both the same colour, which hides what a window filled in the button colour costs.
-class DesktopPaletteStyle : public QProxyStyle {
-public:
-    DesktopPaletteStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
-    using QProxyStyle::polish;
-    void polish(QPalette &palette) override
-    {
-        QProxyStyle::polish(palette);
-        palette.setColor(QPalette::Window, QColor(0xdc, 0xda, 0xd5));
-    }
-};
 
 constexpr int warmUpWindows = 12;
 constexpr int firstCount = 100; // windows after the warm-up before the first reading

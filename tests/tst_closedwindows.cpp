@@ -1,26 +1,12 @@
+#include "desktoppalettestyle.h"
 #include "rankingwindow.h"
 #include "setup.h"
 #include "uitest.h"
 
 #include <QAction>
-#include <QProxyStyle>
-#include <QStyleFactory>
 #include <QTableWidget>
 
 namespace {
-
-// Fusion with a window colour unlike its button colour, as desktop palettes have it; the offscreen platform's
-// palette gives both the same colour.
-class DesktopPaletteStyle : public QProxyStyle {
-public:
-    DesktopPaletteStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
-    using QProxyStyle::polish;
-    void polish(QPalette &palette) override
-    {
-        QProxyStyle::polish(palette);
-        palette.setColor(QPalette::Window, QColor(0xdc, 0xda, 0xd5));
-    }
-};
 
 QSet<QWidget *> topLevels()
 {
