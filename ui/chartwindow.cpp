@@ -90,7 +90,6 @@ ChartWindow::ChartWindow(Module1 &module, Options &options, QWidget *parent)
     centreOnScreen(this);
 
     // Loading the window selects hydrogen, as a click on its button does.
-    m_curelement = 1;
     showelement(1);
     button(1)->setFocus();
 }
