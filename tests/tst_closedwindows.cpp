@@ -134,6 +134,9 @@ void TestClosedWindows::rankingWindows_shareTheStylesPixmaps()
     QVERIFY(second);
     QCOMPARE(paletteKeys(second), firstKeys);
     QCOMPARE(paletteKeys(second).first(), QApplication::palette(second).cacheKey());
+    // The same goes for the window icon's pixmaps, which a window system draws for every new icon.
+    QVERIFY(!second->windowIcon().isNull());
+    QCOMPARE(second->windowIcon().cacheKey(), f.chart->windowIcon().cacheKey());
     // Between the grid and the window's edge the window shows the button colour, not the window colour.
     const QImage shot = second->grab().toImage();
     QCOMPARE(shot.pixelColor(2, shot.height() / 2), second->palette().color(QPalette::Button));

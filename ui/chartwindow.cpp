@@ -309,6 +309,9 @@ void ChartWindow::openRanking(void (Module1::*sort)())
     (m_module.*sort)();
     // In the task bar as a window of its own, yet modal to the whole program.
     auto *frminfo = new RankingWindow(m_module, m_options);
+    // The chart's own icon, not a new one: a window system draws each new icon's pixmaps anew, and the pixmap
+    // cache would keep those of every ranking window.
+    frminfo->setWindowIcon(windowIcon());
     frminfo->setAttribute(Qt::WA_DeleteOnClose);
     frminfo->setWindowModality(Qt::ApplicationModal);
     m_frminfo = frminfo;

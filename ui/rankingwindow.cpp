@@ -4,11 +4,9 @@
 #include "geometry.h"
 #include "module1.h"
 #include "options.h"
-#include "setup.h"
 #include "valuetext.h"
 
 #include <QHeaderView>
-#include <QIcon>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QTableWidget>
@@ -39,7 +37,6 @@ RankingWindow::RankingWindow(Module1 &module, const Options &options, QWidget *p
                    Qt::WindowCloseButtonHint);
     // The header buttons stand over their columns in every language.
     setLayoutDirection(Qt::LeftToRight);
-    setWindowIcon(globeIcon());
     setClientSize(this, 7125, 7590);
     setFont(uiFont(8.25));
     // Filled in the button colour by role, not with a palette of its own: a palette per window gives its
