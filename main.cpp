@@ -1,5 +1,6 @@
 #include "program.h"
 #include "setup.h"
+#include "translations.h"
 
 #include <QApplication>
 
@@ -7,7 +8,10 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     setupApplication();
-    Program program(ProgramSetup::standard());
+    const Translations translations;
+    ProgramSetup setup = ProgramSetup::standard();
+    setup.language = translations.language();
+    Program program(std::move(setup));
     if (!program.start())
         return 0; // another copy is running
     return app.exec();

@@ -1,13 +1,14 @@
 #pragma once
 
 #include <QPoint>
+#include <QString>
 
 // One element of the chart as the program stores it. Weights and temperatures stay texts, character for
 // character, and only become numbers through textvalue() where a rule needs one.
 struct ElementEntry {
     int number;         // atomic number, 1 to 109
     const char *symbol; // "La*" and "Ac*" carry the mark of the series drawn below the main body
-    const char *name;
+    const char *name;   // English; elementName() gives it in the user's language
     const char *weight; // a text ending in ".0" is a mass number
     const char *melt;   // degrees Celsius, or "unknown"
     const char *boil;   // degrees Celsius, or "unknown"
@@ -19,6 +20,9 @@ constexpr int elementCount = 109;
 
 // The catalogue entry of element n, 1 to 109.
 const ElementEntry &element(int n);
+
+// The name of element n as the user reads it: in the language of the installed translation, else English.
+QString elementName(int n);
 
 // Top left corner of element n's button on the chart, in twips.
 QPoint chartPosition(int n);

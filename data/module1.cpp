@@ -3,6 +3,7 @@
 #include "catalogue.h"
 #include "valuetext.h"
 
+#include <QCollator>
 #include <QStringList>
 #include <algorithm>
 #include <utility>
@@ -72,7 +73,21 @@ void Module1::sortTexts(const char *ElementEntry::*field)
         m_ranking[k] = sorted.at(k - 1);
 }
 
-void Module1::sortname() { sortTexts(&ElementEntry::name); }
+void Module1::sortname()
+{
+    sortTexts(&ElementEntry::name);
+    if (m_nameLanguage.language() == QLocale::English)
+        return;
+    // By the names the user reads, in the order of the user's language; equal names keep their English order.
+    QList<std::pair<QString, QString>> named; // (name shown, ranking entry)
+    for (int k = 1; k <= elementCount; ++k)
+        named.append({elementName(rankelement(m_ranking.at(k))), m_ranking.at(k)});
+    const QCollator collator(m_nameLanguage);
+    std::stable_sort(named.begin(), named.end(),
+                     [&collator](const auto &a, const auto &b) { return collator.compare(a.first, b.first) < 0; });
+    for (int k = 1; k <= elementCount; ++k)
+        m_ranking[k] = named.at(k - 1).second;
+}
 
 void Module1::sortabbrev() { sortTexts(&ElementEntry::symbol); }
 

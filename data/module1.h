@@ -3,6 +3,7 @@
 #include "catalogue.h"
 
 #include <QList>
+#include <QLocale>
 #include <QString>
 
 // The element data the windows share for the whole run: the melting and boiling point tables, filled once
@@ -14,6 +15,10 @@ public:
     void loadtemps();
     const QString &meltpoint(int n) const { return m_meltpoint.at(n); }
     const QString &boilpoint(int n) const { return m_boilpoint.at(n); }
+
+    // The language whose names By Name ranks and whose collation it uses; English ranks the catalogue's names
+    // character by character, as always.
+    void setNameLanguage(const QLocale &language) { m_nameLanguage = language; }
 
     void sortnum();
     void sortname();
@@ -30,6 +35,7 @@ private:
     void sortTexts(const char *ElementEntry::*field);
     void sortTemps(const Texts &temps);
 
+    QLocale m_nameLanguage = QLocale(QLocale::English);
     Texts m_meltpoint = Texts(elementCount + 1);
     Texts m_boilpoint = Texts(elementCount + 1);
     Texts m_ranking = Texts(elementCount + 1);

@@ -1,5 +1,7 @@
 #include "valuetext.h"
 
+#include <QCoreApplication>
+
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -132,7 +134,8 @@ QString weighttext(const QString &weight)
 QString temptext(const QString &celsius, int scale)
 {
     if (celsius == QLatin1String("unknown"))
-        return celsius;
+        //: Shown for a melting or boiling point that is not known, in the panel and in the ranking grid.
+        return QCoreApplication::translate("Temperature", "unknown");
     if (scale == 1)
         return celsius + QLatin1String(" C");
     if (scale == 2)

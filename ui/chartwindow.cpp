@@ -33,6 +33,7 @@ QString spokenSymbol(int n)
     const QString symbol = QString::fromLatin1(element(n).symbol);
     if (!symbol.endsWith(QLatin1Char('*')))
         return symbol;
+    //: Heard for the symbol "La*": %1 is "La".
     return n == 57 ? ChartWindow::tr("%1, first of the lanthanides").arg(symbol.chopped(1))
                    : ChartWindow::tr("%1, first of the actinides").arg(symbol.chopped(1));
 }
@@ -116,9 +117,9 @@ QWidget *ChartWindow::buildClient()
         cmd->setObjectName(QStringLiteral("cmd1"));
         const QPoint at = chartPosition(n);
         cmd->setGeometry(twRect(at.x(), at.y(), 375, 375));
-        cmd->setToolTip(QString::fromLatin1(e.name));
+        cmd->setToolTip(elementName(n));
         cmd->setProperty("tag", QString::fromLatin1(e.weight));
-        cmd->setSpokenText(QString::fromLatin1(e.name),
+        cmd->setSpokenText(elementName(n),
                            tr("Atomic number %1, atomic weight %2, symbol %3")
                                .arg(n)
                                .arg(weighttext(QString::fromLatin1(e.weight)), spokenSymbol(n)));
@@ -143,9 +144,11 @@ QWidget *ChartWindow::buildClient()
     m_lbl1 = panelLabel(client, "lbl1", twRect(2400, 960, 1800, 255), darkPurple, Qt::AlignHCenter);
     m_lblmelt = panelLabel(client, "lblmelt", twRect(3200, 1200, 1000, 255), darkPurple, Qt::AlignHCenter);
     QLabel *label2 = panelLabel(client, "Label2", twRect(2400, 1200, 885, 255), darkPurple, Qt::AlignLeft);
+    //: Caption of the melting point in the panel; about 53 pixels of room before the value.
     label2->setText(tr("Melts At:"));
     m_lblboil = panelLabel(client, "lblboil", twRect(3200, 1440, 1000, 255), darkPurple, Qt::AlignHCenter);
     QLabel *label1 = panelLabel(client, "Label1", twRect(2400, 1440, 885, 255), darkPurple, Qt::AlignLeft);
+    //: Caption of the boiling point in the panel; about 53 pixels of room before the value.
     label1->setText(tr("Boils At:"));
     // Each caption labels its value for screen readers, so that a review of the panel says each line once.
     label2->setBuddy(m_lblmelt);
@@ -163,6 +166,7 @@ void ChartWindow::buildMenus()
 
     QMenu *mnufile = menuBar()->addMenu(tr("&File"));
     mnufile->setObjectName(QStringLiteral("mnufile"));
+    //: Prints the chart of the elements on one page at once, without a print dialog.
     connect(item(mnufile, "mnuprint", tr("&Print me a table")), &QAction::triggered, this, &ChartWindow::print);
     QAction *mnuexit = item(mnufile, "mnuexit", tr("E&xit"));
     mnuexit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_X));
@@ -170,6 +174,7 @@ void ChartWindow::buildMenus()
 
     QMenu *mnutools = menuBar()->addMenu(tr("&Tools"));
     mnutools->setObjectName(QStringLiteral("mnutools"));
+    //: Submenu of Tools that opens a ranking of all elements.
     QMenu *mnuinfo = mnutools->addMenu(tr("&Sort"));
     mnuinfo->setObjectName(QStringLiteral("mnuinfo"));
     const struct {
@@ -179,7 +184,9 @@ void ChartWindow::buildMenus()
     } sorts[] = {
         {"mnuname", QT_TR_NOOP("By &Name"), &Module1::sortname},
         {"mnuweight", QT_TR_NOOP("By Atomic &Weight"), &Module1::sortweight},
+        //: By chemical symbol.
         {"mnuabbrev", QT_TR_NOOP("By &Abbreviation"), &Module1::sortabbrev},
+        //: By the number of protons, that is by atomic number.
         {"mnupro", QT_TR_NOOP("By Number &Protons"), &Module1::sortnum},
         {"mnumelt", QT_TR_NOOP("By &Melting Point"), &Module1::sortmelt},
         {"mnuboil", QT_TR_NOOP("By &Boiling Point"), &Module1::sortboil},
@@ -200,7 +207,7 @@ ColourButton *ChartWindow::button(int n) const { return static_cast<ColourButton
 void ChartWindow::showelement(int n)
 {
     const ElementEntry &e = element(n);
-    m_lbl1->setText(QString::fromLatin1(e.name));
+    m_lbl1->setText(elementName(n));
     m_lbl2->setText(weighttext(QString::fromLatin1(e.weight)));
     m_lbl3->setText(QString::number(n));
     m_lbl4->setText(QString::fromLatin1(e.symbol));
@@ -218,6 +225,7 @@ void ChartWindow::showelement(int n)
     button(n)->setSelected(true);
     m_curelement = n;
     // The panel is the program's answer: it is heard as soon as it changes.
+    //: Said by a screen reader when an element is selected: name, number, symbol, weight, melting and boiling point.
     m_announcer->announce(tr("%1, atomic number %2, symbol %3, atomic weight %4, melts at %5, boils at %6")
                               .arg(m_lbl1->text(), m_lbl3->text(), spokenSymbol(n), m_lbl2->text(),
                                    m_lblmelt->text().trimmed(), m_lblboil->text().trimmed()));

@@ -19,6 +19,7 @@ OptionsWindow::OptionsWindow(Options &options, QWidget *parent) : QDialog(parent
     setClientSize(this, 3690, 3135);
     setFont(uiFont(8.25));
 
+    //: Sic: "Choose a temperature scale:". One line of 201 pixels above the three scales.
     auto *label1 = new QLabel(tr("Choose at temperature scale:"), this);
     label1->setObjectName(QStringLiteral("Label1"));
     label1->setGeometry(twRect(360, 240, 3015, 255));
@@ -45,6 +46,7 @@ OptionsWindow::OptionsWindow(Options &options, QWidget *parent) : QDialog(parent
     QRadioButton *kelvin = option(Options::Kelvin, tr("Kelvin"), twRect(720, 1320, 2055, 255));
     QRadioButton *fahrenheit = option(Options::Fahrenheit, tr("Fahrenheit"), twRect(720, 1800, 2535, 255));
 
+    //: Confirms the chosen scale and closes the window; a button 105 pixels wide.
     auto *cmdenter = new QPushButton(tr("&Enter"), this);
     cmdenter->setObjectName(QStringLiteral("cmdenter"));
     cmdenter->setGeometry(twRect(840, 2520, 1575, 255));

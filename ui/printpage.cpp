@@ -80,7 +80,7 @@ void PrintPage::drawPicture(QPainter &p)
     for (int n = 1; n <= elementCount; ++n) {
         const ElementEntry &e = element(n);
         drawBox(p, boxRect(e), n, QString::fromLatin1(e.symbol), weighttext(QString::fromLatin1(e.weight)),
-                QString::fromLatin1(e.name));
+                elementName(n));
     }
 
     // The marks of the two series rows.
@@ -89,6 +89,7 @@ void PrintPage::drawPicture(QPainter &p)
         const ElementEntry &first = element(row == 8 ? 58 : 90);
         const QRectF r = boxRect(first);
         p.drawText(QRectF(margin, r.top(), r.left() - margin - 4, r.height()), Qt::AlignRight | Qt::AlignVCenter,
+                   //: Printed left of the row of lanthanides; the "*" matches the mark of "La*". About 87 pixels.
                    row == 8 ? QCoreApplication::translate("PrintPage", "* Lanthanides")
                             : QCoreApplication::translate("PrintPage", "* Actinides"));
     }
@@ -97,7 +98,8 @@ void PrintPage::drawPicture(QPainter &p)
     const QRectF key(margin + 3.6 * boxWidth, bodyTop + 0.15 * boxHeight, 1.5 * boxWidth, 2.3 * boxHeight);
     const ElementEntry &h = element(1);
     drawBox(p, key, 1, QString::fromLatin1(h.symbol), weighttext(QString::fromLatin1(h.weight)),
-            QString::fromLatin1(h.name), 1.5);
+            elementName(1), 1.5);
+    // The key names the four lines of an element's box, each on one line.
     const QString lines[] = {
         QCoreApplication::translate("PrintPage", "Atomic number"), QCoreApplication::translate("PrintPage", "Symbol"),
         QCoreApplication::translate("PrintPage", "Atomic weight"), QCoreApplication::translate("PrintPage", "Name")};

@@ -22,6 +22,7 @@ Program::Program(ProgramSetup setup, QObject *parent)
     : QObject(parent), m_setup(std::move(setup)), m_lock(m_setup.lockPath),
       m_options(m_setup.programDir, m_setup.userDir, m_setup.programFile)
 {
+    m_module.setNameLanguage(m_setup.language);
 }
 
 Program::~Program() = default;
@@ -32,8 +33,8 @@ bool Program::start()
     case SingleCopyLock::HeldByRunningCopy:
         return false;
     case SingleCopyLock::Unavailable:
-        std::fprintf(stderr, "zuzorov: %s, so another copy may be running too; starting anyway.\n",
-                     qPrintable(m_lock.why()));
+        std::fprintf(stderr, "zuzorov: %s\n",
+                     qPrintable(tr("%1, so another copy may be running too; starting anyway.").arg(m_lock.why())));
         break;
     case SingleCopyLock::Taken:
         break;

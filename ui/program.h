@@ -17,6 +17,7 @@ struct ProgramSetup {
     QString userDir;     // per-user fallback for options.txt; empty: the usual place
     QString lockPath;    // held while a copy runs
     int splashMs = 1500; // how long the splash shows
+    QLocale language = QLocale(QLocale::English); // whose names By Name ranks, in its collation
 
     // The installed program's setup: its own directory and a lock per user.
     static ProgramSetup standard();

@@ -20,10 +20,21 @@ constexpr int cols = 7;
 // Columns 5 and 6 keep the grid's default width; the header buttons assume it for column 5.
 constexpr int defaultColWidth = 960;
 constexpr int colWidths[cols] = {700, 700, 700, 1400, 1200, defaultColWidth, defaultColWidth};
+// The column buttons have fixed widths: each heading must fit its button on one line.
 const char *const headers[cols] = {
-    QT_TRANSLATE_NOOP("RankingWindow", "Rank"),          QT_TRANSLATE_NOOP("RankingWindow", "Number"),
-    QT_TRANSLATE_NOOP("RankingWindow", "Abbrev."),       QT_TRANSLATE_NOOP("RankingWindow", "Name of Element"),
-    QT_TRANSLATE_NOOP("RankingWindow", "Atomic Weight"), QT_TRANSLATE_NOOP("RankingWindow", "Melting Pt."),
+    //: Heading of the column of places 1 to 109 in the ranking; a button 47 pixels wide.
+    QT_TRANSLATE_NOOP("RankingWindow", "Rank"),
+    //: Heading of the column of atomic numbers; a button 47 pixels wide.
+    QT_TRANSLATE_NOOP("RankingWindow", "Number"),
+    //: Heading of the column of chemical symbols ("Abbreviation"); a button 47 pixels wide.
+    QT_TRANSLATE_NOOP("RankingWindow", "Abbrev."),
+    //: Heading of the column of element names; a button 93 pixels wide.
+    QT_TRANSLATE_NOOP("RankingWindow", "Name of Element"),
+    //: A button 80 pixels wide.
+    QT_TRANSLATE_NOOP("RankingWindow", "Atomic Weight"),
+    //: Melting point, shortened; a button 64 pixels wide.
+    QT_TRANSLATE_NOOP("RankingWindow", "Melting Pt."),
+    //: Boiling point, shortened; a button 67 pixels wide.
     QT_TRANSLATE_NOOP("RankingWindow", "Boiling Pt.")};
 
 } // namespace
@@ -32,6 +43,7 @@ RankingWindow::RankingWindow(Module1 &module, const Options &options, QWidget *p
     : QDialog(parent), m_module(module), m_options(options)
 {
     setObjectName(QStringLiteral("frminfo"));
+    //: Title of the window that ranks all elements.
     setWindowTitle(tr("Information"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
@@ -154,7 +166,7 @@ void RankingWindow::fill()
         setCellText(k, 1, numbertext(n));
         setCellText(k, 4, weighttext(QString::fromLatin1(e.weight)));
         setCellText(k, 2, QString::fromLatin1(e.symbol));
-        setCellText(k, 3, QString::fromLatin1(e.name));
+        setCellText(k, 3, elementName(n));
         setCellText(k, 5, temptext(m_module.meltpoint(n), scale));
         setCellText(k, 6, temptext(m_module.boilpoint(n), scale));
         // A long converted temperature is elided in its narrow column; the tool tip shows it whole.
