@@ -71,6 +71,7 @@ struct SeenBox {
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     QMessageBox::StandardButtons buttons;
     QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
+    QMap<QMessageBox::StandardButton, QString> buttonTexts;
 };
 
 // Answers the message boxes that open next, one answer each in turn, as a user does: by clicking a button, or
@@ -100,6 +101,8 @@ private:
         s.icon = box->icon();
         s.buttons = box->standardButtons();
         s.defaultButton = box->defaultButton() ? box->standardButton(box->defaultButton()) : QMessageBox::NoButton;
+        for (QAbstractButton *b : box->buttons())
+            s.buttonTexts[box->standardButton(b)] = b->text();
         const QMessageBox::StandardButton answer = m_answers.at(seen.size());
         seen.append(s);
         if (answer == QMessageBox::NoButton)

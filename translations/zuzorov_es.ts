@@ -6,112 +6,114 @@
     <message>
         <source>%1, first of the lanthanides</source>
         <extracomment>Heard for the symbol &quot;La*&quot;: %1 is &quot;La&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, el primero de los lantánidos</translation>
     </message>
     <message>
         <source>%1, first of the actinides</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, el primero de los actínidos</translation>
     </message>
     <message>
         <source>Atomic number %1, atomic weight %2, symbol %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Número atómico %1, masa atómica %2, símbolo %3</translation>
     </message>
     <message>
         <source>Melts At:</source>
         <extracomment>Caption of the melting point in the panel; about 53 pixels of room before the value.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Fusión:</translation>
     </message>
     <message>
         <source>Boils At:</source>
         <extracomment>Caption of the boiling point in the panel; about 53 pixels of room before the value.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ebullición:</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Archivo</translation>
     </message>
     <message>
         <source>&amp;Print me a table</source>
         <extracomment>Prints the chart of the elements on one page at once, without a print dialog.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Imprimir la tabla</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Salir</translation>
     </message>
     <message>
         <source>&amp;Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Herramientas</translation>
     </message>
     <message>
         <source>&amp;Sort</source>
         <extracomment>Submenu of Tools that opens a ranking of all elements.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Or&amp;denar</translation>
     </message>
     <message>
         <source>By &amp;Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Por &amp;nombre</translation>
     </message>
     <message>
         <source>By Atomic &amp;Weight</source>
-        <translation type="unfinished"></translation>
+        <translation>Por &amp;masa atómica</translation>
     </message>
     <message>
         <source>By &amp;Abbreviation</source>
         <extracomment>By chemical symbol.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Por &amp;símbolo</translation>
     </message>
     <message>
         <source>By Number &amp;Protons</source>
         <extracomment>By the number of protons, that is by atomic number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Por número de &amp;protones</translation>
     </message>
     <message>
         <source>By &amp;Melting Point</source>
-        <translation type="unfinished"></translation>
+        <translation>Por punto de &amp;fusión</translation>
     </message>
     <message>
         <source>By &amp;Boiling Point</source>
-        <translation type="unfinished"></translation>
+        <translation>Por punto de &amp;ebullición</translation>
     </message>
     <message>
         <source>&amp;Options</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Opciones</translation>
     </message>
     <message>
         <source>Atomic number %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Número atómico %1</translation>
     </message>
     <message>
         <source>Symbol %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Símbolo %1</translation>
     </message>
     <message>
         <source>Atomic weight %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Masa atómica %1</translation>
     </message>
     <message>
         <source>Name %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre %1</translation>
     </message>
     <message>
         <source>%1, atomic number %2, symbol %3, atomic weight %4, melts at %5, boils at %6</source>
         <extracomment>Said by a screen reader when an element is selected: name, number, symbol, weight, melting and boiling point.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, número atómico %2, símbolo %3, masa atómica %4, punto de fusión %5, punto de ebullición %6</translation>
     </message>
     <message>
         <source>Are you sure you want to quit?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Seguro que desea salir?</translation>
     </message>
     <message>
         <source>The temperature scale could not be saved, so it will not be kept for the next start.
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido guardar la escala de temperatura, así que no se conservará para el próximo inicio.
+
+%1</translation>
     </message>
     <message>
         <source>Nothing was printed: no printer is ready to print the table.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha impreso nada: no hay ninguna impresora lista para imprimir la tabla.</translation>
     </message>
 </context>
 <context>
@@ -123,475 +125,475 @@
     </message>
     <message>
         <source>Hydrogen</source>
-        <translation type="unfinished"></translation>
+        <translation>Hidrógeno</translation>
     </message>
     <message>
         <source>Helium</source>
-        <translation type="unfinished"></translation>
+        <translation>Helio</translation>
     </message>
     <message>
         <source>Lithium</source>
-        <translation type="unfinished"></translation>
+        <translation>Litio</translation>
     </message>
     <message>
         <source>Beryllium</source>
-        <translation type="unfinished"></translation>
+        <translation>Berilio</translation>
     </message>
     <message>
         <source>Boron</source>
-        <translation type="unfinished"></translation>
+        <translation>Boro</translation>
     </message>
     <message>
         <source>Carbon</source>
-        <translation type="unfinished"></translation>
+        <translation>Carbono</translation>
     </message>
     <message>
         <source>Nitrogen</source>
-        <translation type="unfinished"></translation>
+        <translation>Nitrógeno</translation>
     </message>
     <message>
         <source>Oxygen</source>
-        <translation type="unfinished"></translation>
+        <translation>Oxígeno</translation>
     </message>
     <message>
         <source>Fluorine</source>
-        <translation type="unfinished"></translation>
+        <translation>Flúor</translation>
     </message>
     <message>
         <source>Neon</source>
-        <translation type="unfinished"></translation>
+        <translation>Neón</translation>
     </message>
     <message>
         <source>Sodium</source>
-        <translation type="unfinished"></translation>
+        <translation>Sodio</translation>
     </message>
     <message>
         <source>Magnesium</source>
-        <translation type="unfinished"></translation>
+        <translation>Magnesio</translation>
     </message>
     <message>
         <source>Aluminum</source>
-        <translation type="unfinished"></translation>
+        <translation>Aluminio</translation>
     </message>
     <message>
         <source>Silicon</source>
-        <translation type="unfinished"></translation>
+        <translation>Silicio</translation>
     </message>
     <message>
         <source>Phosphorus</source>
-        <translation type="unfinished"></translation>
+        <translation>Fósforo</translation>
     </message>
     <message>
         <source>Sulfur</source>
-        <translation type="unfinished"></translation>
+        <translation>Azufre</translation>
     </message>
     <message>
         <source>Chlorine</source>
-        <translation type="unfinished"></translation>
+        <translation>Cloro</translation>
     </message>
     <message>
         <source>Argon</source>
-        <translation type="unfinished"></translation>
+        <translation>Argón</translation>
     </message>
     <message>
         <source>Potassium</source>
-        <translation type="unfinished"></translation>
+        <translation>Potasio</translation>
     </message>
     <message>
         <source>Calcium</source>
-        <translation type="unfinished"></translation>
+        <translation>Calcio</translation>
     </message>
     <message>
         <source>Scandium</source>
-        <translation type="unfinished"></translation>
+        <translation>Escandio</translation>
     </message>
     <message>
         <source>Titanium</source>
-        <translation type="unfinished"></translation>
+        <translation>Titanio</translation>
     </message>
     <message>
         <source>Vanadium</source>
-        <translation type="unfinished"></translation>
+        <translation>Vanadio</translation>
     </message>
     <message>
         <source>Chromium</source>
-        <translation type="unfinished"></translation>
+        <translation>Cromo</translation>
     </message>
     <message>
         <source>Manganese</source>
-        <translation type="unfinished"></translation>
+        <translation>Manganeso</translation>
     </message>
     <message>
         <source>Iron</source>
-        <translation type="unfinished"></translation>
+        <translation>Hierro</translation>
     </message>
     <message>
         <source>Cobalt</source>
-        <translation type="unfinished"></translation>
+        <translation>Cobalto</translation>
     </message>
     <message>
         <source>Nickel</source>
-        <translation type="unfinished"></translation>
+        <translation>Níquel</translation>
     </message>
     <message>
         <source>Copper</source>
-        <translation type="unfinished"></translation>
+        <translation>Cobre</translation>
     </message>
     <message>
         <source>Zinc</source>
-        <translation type="unfinished"></translation>
+        <translation>Cinc</translation>
     </message>
     <message>
         <source>Gallium</source>
-        <translation type="unfinished"></translation>
+        <translation>Galio</translation>
     </message>
     <message>
         <source>Germanium</source>
-        <translation type="unfinished"></translation>
+        <translation>Germanio</translation>
     </message>
     <message>
         <source>Arsenic</source>
-        <translation type="unfinished"></translation>
+        <translation>Arsénico</translation>
     </message>
     <message>
         <source>Selenium</source>
-        <translation type="unfinished"></translation>
+        <translation>Selenio</translation>
     </message>
     <message>
         <source>Bromine</source>
-        <translation type="unfinished"></translation>
+        <translation>Bromo</translation>
     </message>
     <message>
         <source>Krypton</source>
-        <translation type="unfinished"></translation>
+        <translation>Criptón</translation>
     </message>
     <message>
         <source>Rubidium</source>
-        <translation type="unfinished"></translation>
+        <translation>Rubidio</translation>
     </message>
     <message>
         <source>Strontium</source>
-        <translation type="unfinished"></translation>
+        <translation>Estroncio</translation>
     </message>
     <message>
         <source>Yttrium</source>
-        <translation type="unfinished"></translation>
+        <translation>Itrio</translation>
     </message>
     <message>
         <source>Zirconium</source>
-        <translation type="unfinished"></translation>
+        <translation>Circonio</translation>
     </message>
     <message>
         <source>Niobium</source>
-        <translation type="unfinished"></translation>
+        <translation>Niobio</translation>
     </message>
     <message>
         <source>Molybdenum</source>
-        <translation type="unfinished"></translation>
+        <translation>Molibdeno</translation>
     </message>
     <message>
         <source>Technetium</source>
-        <translation type="unfinished"></translation>
+        <translation>Tecnecio</translation>
     </message>
     <message>
         <source>Ruthenium</source>
-        <translation type="unfinished"></translation>
+        <translation>Rutenio</translation>
     </message>
     <message>
         <source>Rhodium</source>
-        <translation type="unfinished"></translation>
+        <translation>Rodio</translation>
     </message>
     <message>
         <source>Palladium</source>
-        <translation type="unfinished"></translation>
+        <translation>Paladio</translation>
     </message>
     <message>
         <source>Silver</source>
-        <translation type="unfinished"></translation>
+        <translation>Plata</translation>
     </message>
     <message>
         <source>Cadmium</source>
-        <translation type="unfinished"></translation>
+        <translation>Cadmio</translation>
     </message>
     <message>
         <source>Indium</source>
-        <translation type="unfinished"></translation>
+        <translation>Indio</translation>
     </message>
     <message>
         <source>Tin</source>
-        <translation type="unfinished"></translation>
+        <translation>Estaño</translation>
     </message>
     <message>
         <source>Antimony</source>
-        <translation type="unfinished"></translation>
+        <translation>Antimonio</translation>
     </message>
     <message>
         <source>Tellurium</source>
-        <translation type="unfinished"></translation>
+        <translation>Telurio</translation>
     </message>
     <message>
         <source>Iodine</source>
-        <translation type="unfinished"></translation>
+        <translation>Yodo</translation>
     </message>
     <message>
         <source>Xenon</source>
-        <translation type="unfinished"></translation>
+        <translation>Xenón</translation>
     </message>
     <message>
         <source>Cesium</source>
-        <translation type="unfinished"></translation>
+        <translation>Cesio</translation>
     </message>
     <message>
         <source>Barium</source>
-        <translation type="unfinished"></translation>
+        <translation>Bario</translation>
     </message>
     <message>
         <source>Lanthanum</source>
-        <translation type="unfinished"></translation>
+        <translation>Lantano</translation>
     </message>
     <message>
         <source>Cerium</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerio</translation>
     </message>
     <message>
         <source>Praseodymium</source>
-        <translation type="unfinished"></translation>
+        <translation>Praseodimio</translation>
     </message>
     <message>
         <source>Neodymium</source>
-        <translation type="unfinished"></translation>
+        <translation>Neodimio</translation>
     </message>
     <message>
         <source>Promethium</source>
-        <translation type="unfinished"></translation>
+        <translation>Prometio</translation>
     </message>
     <message>
         <source>Samarium</source>
-        <translation type="unfinished"></translation>
+        <translation>Samario</translation>
     </message>
     <message>
         <source>Europium</source>
-        <translation type="unfinished"></translation>
+        <translation>Europio</translation>
     </message>
     <message>
         <source>Gadolinium</source>
-        <translation type="unfinished"></translation>
+        <translation>Gadolinio</translation>
     </message>
     <message>
         <source>Terbium</source>
-        <translation type="unfinished"></translation>
+        <translation>Terbio</translation>
     </message>
     <message>
         <source>Dysprosium</source>
-        <translation type="unfinished"></translation>
+        <translation>Disprosio</translation>
     </message>
     <message>
         <source>Holmium</source>
-        <translation type="unfinished"></translation>
+        <translation>Holmio</translation>
     </message>
     <message>
         <source>Erbium</source>
-        <translation type="unfinished"></translation>
+        <translation>Erbio</translation>
     </message>
     <message>
         <source>Thulium</source>
-        <translation type="unfinished"></translation>
+        <translation>Tulio</translation>
     </message>
     <message>
         <source>Ytterbium</source>
-        <translation type="unfinished"></translation>
+        <translation>Iterbio</translation>
     </message>
     <message>
         <source>Lutetium</source>
-        <translation type="unfinished"></translation>
+        <translation>Lutecio</translation>
     </message>
     <message>
         <source>Hafnium</source>
-        <translation type="unfinished"></translation>
+        <translation>Hafnio</translation>
     </message>
     <message>
         <source>Tantalum</source>
-        <translation type="unfinished"></translation>
+        <translation>Tántalo</translation>
     </message>
     <message>
         <source>Tungsten</source>
-        <translation type="unfinished"></translation>
+        <translation>Wolframio</translation>
     </message>
     <message>
         <source>Rhenium</source>
-        <translation type="unfinished"></translation>
+        <translation>Renio</translation>
     </message>
     <message>
         <source>Osmium</source>
-        <translation type="unfinished"></translation>
+        <translation>Osmio</translation>
     </message>
     <message>
         <source>Iridium</source>
-        <translation type="unfinished"></translation>
+        <translation>Iridio</translation>
     </message>
     <message>
         <source>Platinum</source>
-        <translation type="unfinished"></translation>
+        <translation>Platino</translation>
     </message>
     <message>
         <source>Gold</source>
-        <translation type="unfinished"></translation>
+        <translation>Oro</translation>
     </message>
     <message>
         <source>Mercury</source>
-        <translation type="unfinished"></translation>
+        <translation>Mercurio</translation>
     </message>
     <message>
         <source>Thallium</source>
-        <translation type="unfinished"></translation>
+        <translation>Talio</translation>
     </message>
     <message>
         <source>Lead</source>
-        <translation type="unfinished"></translation>
+        <translation>Plomo</translation>
     </message>
     <message>
         <source>Bismuth</source>
-        <translation type="unfinished"></translation>
+        <translation>Bismuto</translation>
     </message>
     <message>
         <source>Polonium</source>
-        <translation type="unfinished"></translation>
+        <translation>Polonio</translation>
     </message>
     <message>
         <source>Astatine</source>
-        <translation type="unfinished"></translation>
+        <translation>Astato</translation>
     </message>
     <message>
         <source>Radon</source>
-        <translation type="unfinished"></translation>
+        <translation>Radón</translation>
     </message>
     <message>
         <source>Francium</source>
-        <translation type="unfinished"></translation>
+        <translation>Francio</translation>
     </message>
     <message>
         <source>Radium</source>
-        <translation type="unfinished"></translation>
+        <translation>Radio</translation>
     </message>
     <message>
         <source>Actinium</source>
-        <translation type="unfinished"></translation>
+        <translation>Actinio</translation>
     </message>
     <message>
         <source>Thorium</source>
-        <translation type="unfinished"></translation>
+        <translation>Torio</translation>
     </message>
     <message>
         <source>Protactinium</source>
-        <translation type="unfinished"></translation>
+        <translation>Protactinio</translation>
     </message>
     <message>
         <source>Uranium</source>
-        <translation type="unfinished"></translation>
+        <translation>Uranio</translation>
     </message>
     <message>
         <source>Neptunium</source>
-        <translation type="unfinished"></translation>
+        <translation>Neptunio</translation>
     </message>
     <message>
         <source>Plutonium</source>
-        <translation type="unfinished"></translation>
+        <translation>Plutonio</translation>
     </message>
     <message>
         <source>Americium</source>
-        <translation type="unfinished"></translation>
+        <translation>Americio</translation>
     </message>
     <message>
         <source>Curium</source>
-        <translation type="unfinished"></translation>
+        <translation>Curio</translation>
     </message>
     <message>
         <source>Berkelium</source>
-        <translation type="unfinished"></translation>
+        <translation>Berkelio</translation>
     </message>
     <message>
         <source>Californium</source>
-        <translation type="unfinished"></translation>
+        <translation>Californio</translation>
     </message>
     <message>
         <source>Einsteinium</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstenio</translation>
     </message>
     <message>
         <source>Fermium</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermio</translation>
     </message>
     <message>
         <source>Mendelevium</source>
-        <translation type="unfinished"></translation>
+        <translation>Mendelevio</translation>
     </message>
     <message>
         <source>Nobelium</source>
-        <translation type="unfinished"></translation>
+        <translation>Nobelio</translation>
     </message>
     <message>
         <source>Lawrencium</source>
-        <translation type="unfinished"></translation>
+        <translation>Laurencio</translation>
     </message>
     <message>
         <source>Rutherfordium</source>
-        <translation type="unfinished"></translation>
+        <translation>Rutherfordio</translation>
     </message>
     <message>
         <source>Dubnium</source>
-        <translation type="unfinished"></translation>
+        <translation>Dubnio</translation>
     </message>
     <message>
         <source>Seaborgium</source>
-        <translation type="unfinished"></translation>
+        <translation>Seaborgio</translation>
     </message>
     <message>
         <source>Bohrium</source>
-        <translation type="unfinished"></translation>
+        <translation>Bohrio</translation>
     </message>
     <message>
         <source>Hassium</source>
-        <translation type="unfinished"></translation>
+        <translation>Hassio</translation>
     </message>
     <message>
         <source>Meitnerium</source>
-        <translation type="unfinished"></translation>
+        <translation>Meitnerio</translation>
     </message>
 </context>
 <context>
     <name>Options</name>
     <message>
         <source>%1: its folder cannot be created</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: no se puede crear su carpeta</translation>
     </message>
 </context>
 <context>
     <name>OptionsWindow</name>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opciones</translation>
     </message>
     <message>
         <source>Choose at temperature scale:</source>
         <extracomment>Sic: &quot;Choose a temperature scale:&quot;. One line of 201 pixels above the three scales.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Elija una escala de temperatura:</translation>
     </message>
     <message>
         <source>Celsius</source>
-        <translation type="unfinished"></translation>
+        <translation>Celsius</translation>
     </message>
     <message>
         <source>Kelvin</source>
-        <translation type="unfinished"></translation>
+        <translation>Kelvin</translation>
     </message>
     <message>
         <source>Fahrenheit</source>
-        <translation type="unfinished"></translation>
+        <translation>Fahrenheit</translation>
     </message>
     <message>
         <source>&amp;Enter</source>
         <extracomment>Confirms the chosen scale and closes the window; a button 105 pixels wide.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aceptar</translation>
     </message>
 </context>
 <context>
@@ -599,38 +601,38 @@
     <message>
         <source>* Lanthanides</source>
         <extracomment>Printed left of the row of lanthanides; the &quot;*&quot; matches the mark of &quot;La*&quot;. About 87 pixels.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>* Lantánidos</translation>
     </message>
     <message>
         <source>* Actinides</source>
-        <translation type="unfinished"></translation>
+        <translation>* Actínidos</translation>
     </message>
     <message>
         <source>Atomic number</source>
-        <translation type="unfinished"></translation>
+        <translation>Número atómico</translation>
     </message>
     <message>
         <source>Symbol</source>
-        <translation type="unfinished"></translation>
+        <translation>Símbolo</translation>
     </message>
     <message>
         <source>Atomic weight</source>
-        <translation type="unfinished"></translation>
+        <translation>Masa atómica</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre</translation>
     </message>
     <message>
         <source>A weight in parentheses is the mass number of the longest-lived isotope.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una masa entre paréntesis es el número másico del isótopo de vida más larga.</translation>
     </message>
 </context>
 <context>
     <name>Program</name>
     <message>
         <source>%1, so another copy may be running too; starting anyway.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, así que puede que ya haya otra copia en ejecución; se inicia de todos modos.</translation>
     </message>
 </context>
 <context>
@@ -638,61 +640,61 @@
     <message>
         <source>Rank</source>
         <extracomment>Heading of the column of places 1 to 109 in the ranking; a button 47 pixels wide.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Puesto</translation>
     </message>
     <message>
         <source>Number</source>
         <extracomment>Heading of the column of atomic numbers; a button 47 pixels wide.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Número</translation>
     </message>
     <message>
         <source>Abbrev.</source>
         <extracomment>Heading of the column of chemical symbols (&quot;Abbreviation&quot;); a button 47 pixels wide.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Símb.</translation>
     </message>
     <message>
         <source>Name of Element</source>
         <extracomment>Heading of the column of element names; a button 93 pixels wide.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Elemento</translation>
     </message>
     <message>
         <source>Atomic Weight</source>
         <extracomment>A button 80 pixels wide.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Masa atómica</translation>
     </message>
     <message>
         <source>Melting Pt.</source>
         <extracomment>Melting point, shortened; a button 64 pixels wide.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>P. fusión</translation>
     </message>
     <message>
         <source>Boiling Pt.</source>
         <extracomment>Boiling point, shortened; a button 67 pixels wide.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>P. ebullición</translation>
     </message>
     <message>
         <source>Information</source>
         <extracomment>Title of the window that ranks all elements.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Información</translation>
     </message>
     <message>
         <source>Elements in rank order</source>
-        <translation type="unfinished"></translation>
+        <translation>Elementos ordenados</translation>
     </message>
 </context>
 <context>
     <name>SingleCopyLock</name>
     <message>
         <source>the folder %1 cannot be created</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede crear la carpeta %1</translation>
     </message>
     <message>
         <source>%1 cannot be written</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede escribir en %1</translation>
     </message>
     <message>
         <source>%1 cannot be used</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede usar %1</translation>
     </message>
 </context>
 <context>
@@ -700,18 +702,18 @@
     <message>
         <source>unknown</source>
         <extracomment>Shown for a melting or boiling point that is not known, in the panel and in the ranking grid.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>sin datos</translation>
     </message>
 </context>
 <context>
     <name>branding</name>
     <message>
         <source>provided by %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ofrecido por %1</translation>
     </message>
     <message>
         <source>© 1999-2026 %1. Free software under the GNU GPL 3 or later.</source>
-        <translation type="unfinished"></translation>
+        <translation>© 1999-2026 %1. Software libre: GNU GPL 3 o posterior.</translation>
     </message>
 </context>
 </TS>

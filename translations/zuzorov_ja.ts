@@ -6,112 +6,114 @@
     <message>
         <source>%1, first of the lanthanides</source>
         <extracomment>Heard for the symbol &quot;La*&quot;: %1 is &quot;La&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1、ランタノイドの最初の元素</translation>
     </message>
     <message>
         <source>%1, first of the actinides</source>
-        <translation type="unfinished"></translation>
+        <translation>%1、アクチノイドの最初の元素</translation>
     </message>
     <message>
         <source>Atomic number %1, atomic weight %2, symbol %3</source>
-        <translation type="unfinished"></translation>
+        <translation>原子番号 %1、原子量 %2、元素記号 %3</translation>
     </message>
     <message>
         <source>Melts At:</source>
         <extracomment>Caption of the melting point in the panel; about 53 pixels of room before the value.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>融点：</translation>
     </message>
     <message>
         <source>Boils At:</source>
         <extracomment>Caption of the boiling point in the panel; about 53 pixels of room before the value.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>沸点：</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイル(&amp;F)</translation>
     </message>
     <message>
         <source>&amp;Print me a table</source>
         <extracomment>Prints the chart of the elements on one page at once, without a print dialog.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>元素表を印刷(&amp;P)</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>終了(&amp;X)</translation>
     </message>
     <message>
         <source>&amp;Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>ツール(&amp;T)</translation>
     </message>
     <message>
         <source>&amp;Sort</source>
         <extracomment>Submenu of Tools that opens a ranking of all elements.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>並べ替え(&amp;S)</translation>
     </message>
     <message>
         <source>By &amp;Name</source>
-        <translation type="unfinished"></translation>
+        <translation>名前順(&amp;N)</translation>
     </message>
     <message>
         <source>By Atomic &amp;Weight</source>
-        <translation type="unfinished"></translation>
+        <translation>原子量順(&amp;W)</translation>
     </message>
     <message>
         <source>By &amp;Abbreviation</source>
         <extracomment>By chemical symbol.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>元素記号順(&amp;A)</translation>
     </message>
     <message>
         <source>By Number &amp;Protons</source>
         <extracomment>By the number of protons, that is by atomic number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>陽子数順(&amp;P)</translation>
     </message>
     <message>
         <source>By &amp;Melting Point</source>
-        <translation type="unfinished"></translation>
+        <translation>融点順(&amp;M)</translation>
     </message>
     <message>
         <source>By &amp;Boiling Point</source>
-        <translation type="unfinished"></translation>
+        <translation>沸点順(&amp;B)</translation>
     </message>
     <message>
         <source>&amp;Options</source>
-        <translation type="unfinished"></translation>
+        <translation>オプション(&amp;O)</translation>
     </message>
     <message>
         <source>Atomic number %1</source>
-        <translation type="unfinished"></translation>
+        <translation>原子番号 %1</translation>
     </message>
     <message>
         <source>Symbol %1</source>
-        <translation type="unfinished"></translation>
+        <translation>元素記号 %1</translation>
     </message>
     <message>
         <source>Atomic weight %1</source>
-        <translation type="unfinished"></translation>
+        <translation>原子量 %1</translation>
     </message>
     <message>
         <source>Name %1</source>
-        <translation type="unfinished"></translation>
+        <translation>元素名 %1</translation>
     </message>
     <message>
         <source>%1, atomic number %2, symbol %3, atomic weight %4, melts at %5, boils at %6</source>
         <extracomment>Said by a screen reader when an element is selected: name, number, symbol, weight, melting and boiling point.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1、原子番号 %2、元素記号 %3、原子量 %4、融点 %5、沸点 %6</translation>
     </message>
     <message>
         <source>Are you sure you want to quit?</source>
-        <translation type="unfinished"></translation>
+        <translation>終了してもよろしいですか？</translation>
     </message>
     <message>
         <source>The temperature scale could not be saved, so it will not be kept for the next start.
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>温度の単位を保存できなかったため、次回の起動時には引き継がれません。
+
+%1</translation>
     </message>
     <message>
         <source>Nothing was printed: no printer is ready to print the table.</source>
-        <translation type="unfinished"></translation>
+        <translation>印刷できませんでした。表を印刷できる状態のプリンターがありません。</translation>
     </message>
 </context>
 <context>
@@ -123,475 +125,475 @@
     </message>
     <message>
         <source>Hydrogen</source>
-        <translation type="unfinished"></translation>
+        <translation>水素</translation>
     </message>
     <message>
         <source>Helium</source>
-        <translation type="unfinished"></translation>
+        <translation>ヘリウム</translation>
     </message>
     <message>
         <source>Lithium</source>
-        <translation type="unfinished"></translation>
+        <translation>リチウム</translation>
     </message>
     <message>
         <source>Beryllium</source>
-        <translation type="unfinished"></translation>
+        <translation>ベリリウム</translation>
     </message>
     <message>
         <source>Boron</source>
-        <translation type="unfinished"></translation>
+        <translation>ホウ素</translation>
     </message>
     <message>
         <source>Carbon</source>
-        <translation type="unfinished"></translation>
+        <translation>炭素</translation>
     </message>
     <message>
         <source>Nitrogen</source>
-        <translation type="unfinished"></translation>
+        <translation>窒素</translation>
     </message>
     <message>
         <source>Oxygen</source>
-        <translation type="unfinished"></translation>
+        <translation>酸素</translation>
     </message>
     <message>
         <source>Fluorine</source>
-        <translation type="unfinished"></translation>
+        <translation>フッ素</translation>
     </message>
     <message>
         <source>Neon</source>
-        <translation type="unfinished"></translation>
+        <translation>ネオン</translation>
     </message>
     <message>
         <source>Sodium</source>
-        <translation type="unfinished"></translation>
+        <translation>ナトリウム</translation>
     </message>
     <message>
         <source>Magnesium</source>
-        <translation type="unfinished"></translation>
+        <translation>マグネシウム</translation>
     </message>
     <message>
         <source>Aluminum</source>
-        <translation type="unfinished"></translation>
+        <translation>アルミニウム</translation>
     </message>
     <message>
         <source>Silicon</source>
-        <translation type="unfinished"></translation>
+        <translation>ケイ素</translation>
     </message>
     <message>
         <source>Phosphorus</source>
-        <translation type="unfinished"></translation>
+        <translation>リン</translation>
     </message>
     <message>
         <source>Sulfur</source>
-        <translation type="unfinished"></translation>
+        <translation>硫黄</translation>
     </message>
     <message>
         <source>Chlorine</source>
-        <translation type="unfinished"></translation>
+        <translation>塩素</translation>
     </message>
     <message>
         <source>Argon</source>
-        <translation type="unfinished"></translation>
+        <translation>アルゴン</translation>
     </message>
     <message>
         <source>Potassium</source>
-        <translation type="unfinished"></translation>
+        <translation>カリウム</translation>
     </message>
     <message>
         <source>Calcium</source>
-        <translation type="unfinished"></translation>
+        <translation>カルシウム</translation>
     </message>
     <message>
         <source>Scandium</source>
-        <translation type="unfinished"></translation>
+        <translation>スカンジウム</translation>
     </message>
     <message>
         <source>Titanium</source>
-        <translation type="unfinished"></translation>
+        <translation>チタン</translation>
     </message>
     <message>
         <source>Vanadium</source>
-        <translation type="unfinished"></translation>
+        <translation>バナジウム</translation>
     </message>
     <message>
         <source>Chromium</source>
-        <translation type="unfinished"></translation>
+        <translation>クロム</translation>
     </message>
     <message>
         <source>Manganese</source>
-        <translation type="unfinished"></translation>
+        <translation>マンガン</translation>
     </message>
     <message>
         <source>Iron</source>
-        <translation type="unfinished"></translation>
+        <translation>鉄</translation>
     </message>
     <message>
         <source>Cobalt</source>
-        <translation type="unfinished"></translation>
+        <translation>コバルト</translation>
     </message>
     <message>
         <source>Nickel</source>
-        <translation type="unfinished"></translation>
+        <translation>ニッケル</translation>
     </message>
     <message>
         <source>Copper</source>
-        <translation type="unfinished"></translation>
+        <translation>銅</translation>
     </message>
     <message>
         <source>Zinc</source>
-        <translation type="unfinished"></translation>
+        <translation>亜鉛</translation>
     </message>
     <message>
         <source>Gallium</source>
-        <translation type="unfinished"></translation>
+        <translation>ガリウム</translation>
     </message>
     <message>
         <source>Germanium</source>
-        <translation type="unfinished"></translation>
+        <translation>ゲルマニウム</translation>
     </message>
     <message>
         <source>Arsenic</source>
-        <translation type="unfinished"></translation>
+        <translation>ヒ素</translation>
     </message>
     <message>
         <source>Selenium</source>
-        <translation type="unfinished"></translation>
+        <translation>セレン</translation>
     </message>
     <message>
         <source>Bromine</source>
-        <translation type="unfinished"></translation>
+        <translation>臭素</translation>
     </message>
     <message>
         <source>Krypton</source>
-        <translation type="unfinished"></translation>
+        <translation>クリプトン</translation>
     </message>
     <message>
         <source>Rubidium</source>
-        <translation type="unfinished"></translation>
+        <translation>ルビジウム</translation>
     </message>
     <message>
         <source>Strontium</source>
-        <translation type="unfinished"></translation>
+        <translation>ストロンチウム</translation>
     </message>
     <message>
         <source>Yttrium</source>
-        <translation type="unfinished"></translation>
+        <translation>イットリウム</translation>
     </message>
     <message>
         <source>Zirconium</source>
-        <translation type="unfinished"></translation>
+        <translation>ジルコニウム</translation>
     </message>
     <message>
         <source>Niobium</source>
-        <translation type="unfinished"></translation>
+        <translation>ニオブ</translation>
     </message>
     <message>
         <source>Molybdenum</source>
-        <translation type="unfinished"></translation>
+        <translation>モリブデン</translation>
     </message>
     <message>
         <source>Technetium</source>
-        <translation type="unfinished"></translation>
+        <translation>テクネチウム</translation>
     </message>
     <message>
         <source>Ruthenium</source>
-        <translation type="unfinished"></translation>
+        <translation>ルテニウム</translation>
     </message>
     <message>
         <source>Rhodium</source>
-        <translation type="unfinished"></translation>
+        <translation>ロジウム</translation>
     </message>
     <message>
         <source>Palladium</source>
-        <translation type="unfinished"></translation>
+        <translation>パラジウム</translation>
     </message>
     <message>
         <source>Silver</source>
-        <translation type="unfinished"></translation>
+        <translation>銀</translation>
     </message>
     <message>
         <source>Cadmium</source>
-        <translation type="unfinished"></translation>
+        <translation>カドミウム</translation>
     </message>
     <message>
         <source>Indium</source>
-        <translation type="unfinished"></translation>
+        <translation>インジウム</translation>
     </message>
     <message>
         <source>Tin</source>
-        <translation type="unfinished"></translation>
+        <translation>スズ</translation>
     </message>
     <message>
         <source>Antimony</source>
-        <translation type="unfinished"></translation>
+        <translation>アンチモン</translation>
     </message>
     <message>
         <source>Tellurium</source>
-        <translation type="unfinished"></translation>
+        <translation>テルル</translation>
     </message>
     <message>
         <source>Iodine</source>
-        <translation type="unfinished"></translation>
+        <translation>ヨウ素</translation>
     </message>
     <message>
         <source>Xenon</source>
-        <translation type="unfinished"></translation>
+        <translation>キセノン</translation>
     </message>
     <message>
         <source>Cesium</source>
-        <translation type="unfinished"></translation>
+        <translation>セシウム</translation>
     </message>
     <message>
         <source>Barium</source>
-        <translation type="unfinished"></translation>
+        <translation>バリウム</translation>
     </message>
     <message>
         <source>Lanthanum</source>
-        <translation type="unfinished"></translation>
+        <translation>ランタン</translation>
     </message>
     <message>
         <source>Cerium</source>
-        <translation type="unfinished"></translation>
+        <translation>セリウム</translation>
     </message>
     <message>
         <source>Praseodymium</source>
-        <translation type="unfinished"></translation>
+        <translation>プラセオジム</translation>
     </message>
     <message>
         <source>Neodymium</source>
-        <translation type="unfinished"></translation>
+        <translation>ネオジム</translation>
     </message>
     <message>
         <source>Promethium</source>
-        <translation type="unfinished"></translation>
+        <translation>プロメチウム</translation>
     </message>
     <message>
         <source>Samarium</source>
-        <translation type="unfinished"></translation>
+        <translation>サマリウム</translation>
     </message>
     <message>
         <source>Europium</source>
-        <translation type="unfinished"></translation>
+        <translation>ユウロピウム</translation>
     </message>
     <message>
         <source>Gadolinium</source>
-        <translation type="unfinished"></translation>
+        <translation>ガドリニウム</translation>
     </message>
     <message>
         <source>Terbium</source>
-        <translation type="unfinished"></translation>
+        <translation>テルビウム</translation>
     </message>
     <message>
         <source>Dysprosium</source>
-        <translation type="unfinished"></translation>
+        <translation>ジスプロシウム</translation>
     </message>
     <message>
         <source>Holmium</source>
-        <translation type="unfinished"></translation>
+        <translation>ホルミウム</translation>
     </message>
     <message>
         <source>Erbium</source>
-        <translation type="unfinished"></translation>
+        <translation>エルビウム</translation>
     </message>
     <message>
         <source>Thulium</source>
-        <translation type="unfinished"></translation>
+        <translation>ツリウム</translation>
     </message>
     <message>
         <source>Ytterbium</source>
-        <translation type="unfinished"></translation>
+        <translation>イッテルビウム</translation>
     </message>
     <message>
         <source>Lutetium</source>
-        <translation type="unfinished"></translation>
+        <translation>ルテチウム</translation>
     </message>
     <message>
         <source>Hafnium</source>
-        <translation type="unfinished"></translation>
+        <translation>ハフニウム</translation>
     </message>
     <message>
         <source>Tantalum</source>
-        <translation type="unfinished"></translation>
+        <translation>タンタル</translation>
     </message>
     <message>
         <source>Tungsten</source>
-        <translation type="unfinished"></translation>
+        <translation>タングステン</translation>
     </message>
     <message>
         <source>Rhenium</source>
-        <translation type="unfinished"></translation>
+        <translation>レニウム</translation>
     </message>
     <message>
         <source>Osmium</source>
-        <translation type="unfinished"></translation>
+        <translation>オスミウム</translation>
     </message>
     <message>
         <source>Iridium</source>
-        <translation type="unfinished"></translation>
+        <translation>イリジウム</translation>
     </message>
     <message>
         <source>Platinum</source>
-        <translation type="unfinished"></translation>
+        <translation>白金</translation>
     </message>
     <message>
         <source>Gold</source>
-        <translation type="unfinished"></translation>
+        <translation>金</translation>
     </message>
     <message>
         <source>Mercury</source>
-        <translation type="unfinished"></translation>
+        <translation>水銀</translation>
     </message>
     <message>
         <source>Thallium</source>
-        <translation type="unfinished"></translation>
+        <translation>タリウム</translation>
     </message>
     <message>
         <source>Lead</source>
-        <translation type="unfinished"></translation>
+        <translation>鉛</translation>
     </message>
     <message>
         <source>Bismuth</source>
-        <translation type="unfinished"></translation>
+        <translation>ビスマス</translation>
     </message>
     <message>
         <source>Polonium</source>
-        <translation type="unfinished"></translation>
+        <translation>ポロニウム</translation>
     </message>
     <message>
         <source>Astatine</source>
-        <translation type="unfinished"></translation>
+        <translation>アスタチン</translation>
     </message>
     <message>
         <source>Radon</source>
-        <translation type="unfinished"></translation>
+        <translation>ラドン</translation>
     </message>
     <message>
         <source>Francium</source>
-        <translation type="unfinished"></translation>
+        <translation>フランシウム</translation>
     </message>
     <message>
         <source>Radium</source>
-        <translation type="unfinished"></translation>
+        <translation>ラジウム</translation>
     </message>
     <message>
         <source>Actinium</source>
-        <translation type="unfinished"></translation>
+        <translation>アクチニウム</translation>
     </message>
     <message>
         <source>Thorium</source>
-        <translation type="unfinished"></translation>
+        <translation>トリウム</translation>
     </message>
     <message>
         <source>Protactinium</source>
-        <translation type="unfinished"></translation>
+        <translation>プロトアクチニウム</translation>
     </message>
     <message>
         <source>Uranium</source>
-        <translation type="unfinished"></translation>
+        <translation>ウラン</translation>
     </message>
     <message>
         <source>Neptunium</source>
-        <translation type="unfinished"></translation>
+        <translation>ネプツニウム</translation>
     </message>
     <message>
         <source>Plutonium</source>
-        <translation type="unfinished"></translation>
+        <translation>プルトニウム</translation>
     </message>
     <message>
         <source>Americium</source>
-        <translation type="unfinished"></translation>
+        <translation>アメリシウム</translation>
     </message>
     <message>
         <source>Curium</source>
-        <translation type="unfinished"></translation>
+        <translation>キュリウム</translation>
     </message>
     <message>
         <source>Berkelium</source>
-        <translation type="unfinished"></translation>
+        <translation>バークリウム</translation>
     </message>
     <message>
         <source>Californium</source>
-        <translation type="unfinished"></translation>
+        <translation>カリホルニウム</translation>
     </message>
     <message>
         <source>Einsteinium</source>
-        <translation type="unfinished"></translation>
+        <translation>アインスタイニウム</translation>
     </message>
     <message>
         <source>Fermium</source>
-        <translation type="unfinished"></translation>
+        <translation>フェルミウム</translation>
     </message>
     <message>
         <source>Mendelevium</source>
-        <translation type="unfinished"></translation>
+        <translation>メンデレビウム</translation>
     </message>
     <message>
         <source>Nobelium</source>
-        <translation type="unfinished"></translation>
+        <translation>ノーベリウム</translation>
     </message>
     <message>
         <source>Lawrencium</source>
-        <translation type="unfinished"></translation>
+        <translation>ローレンシウム</translation>
     </message>
     <message>
         <source>Rutherfordium</source>
-        <translation type="unfinished"></translation>
+        <translation>ラザホージウム</translation>
     </message>
     <message>
         <source>Dubnium</source>
-        <translation type="unfinished"></translation>
+        <translation>ドブニウム</translation>
     </message>
     <message>
         <source>Seaborgium</source>
-        <translation type="unfinished"></translation>
+        <translation>シーボーギウム</translation>
     </message>
     <message>
         <source>Bohrium</source>
-        <translation type="unfinished"></translation>
+        <translation>ボーリウム</translation>
     </message>
     <message>
         <source>Hassium</source>
-        <translation type="unfinished"></translation>
+        <translation>ハッシウム</translation>
     </message>
     <message>
         <source>Meitnerium</source>
-        <translation type="unfinished"></translation>
+        <translation>マイトネリウム</translation>
     </message>
 </context>
 <context>
     <name>Options</name>
     <message>
         <source>%1: its folder cannot be created</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: 保存先のフォルダーを作成できません</translation>
     </message>
 </context>
 <context>
     <name>OptionsWindow</name>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>オプション</translation>
     </message>
     <message>
         <source>Choose at temperature scale:</source>
         <extracomment>Sic: &quot;Choose a temperature scale:&quot;. One line of 201 pixels above the three scales.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>温度の単位を選択してください：</translation>
     </message>
     <message>
         <source>Celsius</source>
-        <translation type="unfinished"></translation>
+        <translation>摂氏</translation>
     </message>
     <message>
         <source>Kelvin</source>
-        <translation type="unfinished"></translation>
+        <translation>ケルビン</translation>
     </message>
     <message>
         <source>Fahrenheit</source>
-        <translation type="unfinished"></translation>
+        <translation>華氏</translation>
     </message>
     <message>
         <source>&amp;Enter</source>
         <extracomment>Confirms the chosen scale and closes the window; a button 105 pixels wide.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>決定(&amp;E)</translation>
     </message>
 </context>
 <context>
@@ -599,38 +601,38 @@
     <message>
         <source>* Lanthanides</source>
         <extracomment>Printed left of the row of lanthanides; the &quot;*&quot; matches the mark of &quot;La*&quot;. About 87 pixels.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>* ランタノイド</translation>
     </message>
     <message>
         <source>* Actinides</source>
-        <translation type="unfinished"></translation>
+        <translation>* アクチノイド</translation>
     </message>
     <message>
         <source>Atomic number</source>
-        <translation type="unfinished"></translation>
+        <translation>原子番号</translation>
     </message>
     <message>
         <source>Symbol</source>
-        <translation type="unfinished"></translation>
+        <translation>元素記号</translation>
     </message>
     <message>
         <source>Atomic weight</source>
-        <translation type="unfinished"></translation>
+        <translation>原子量</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>元素名</translation>
     </message>
     <message>
         <source>A weight in parentheses is the mass number of the longest-lived isotope.</source>
-        <translation type="unfinished"></translation>
+        <translation>括弧内の原子量は、最も寿命の長い同位体の質量数です。</translation>
     </message>
 </context>
 <context>
     <name>Program</name>
     <message>
         <source>%1, so another copy may be running too; starting anyway.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1。別のコピーが実行中の可能性がありますが、このまま起動します。</translation>
     </message>
 </context>
 <context>
@@ -638,61 +640,61 @@
     <message>
         <source>Rank</source>
         <extracomment>Heading of the column of places 1 to 109 in the ranking; a button 47 pixels wide.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>順位</translation>
     </message>
     <message>
         <source>Number</source>
         <extracomment>Heading of the column of atomic numbers; a button 47 pixels wide.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>番号</translation>
     </message>
     <message>
         <source>Abbrev.</source>
         <extracomment>Heading of the column of chemical symbols (&quot;Abbreviation&quot;); a button 47 pixels wide.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>記号</translation>
     </message>
     <message>
         <source>Name of Element</source>
         <extracomment>Heading of the column of element names; a button 93 pixels wide.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>元素名</translation>
     </message>
     <message>
         <source>Atomic Weight</source>
         <extracomment>A button 80 pixels wide.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>原子量</translation>
     </message>
     <message>
         <source>Melting Pt.</source>
         <extracomment>Melting point, shortened; a button 64 pixels wide.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>融点</translation>
     </message>
     <message>
         <source>Boiling Pt.</source>
         <extracomment>Boiling point, shortened; a button 67 pixels wide.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>沸点</translation>
     </message>
     <message>
         <source>Information</source>
         <extracomment>Title of the window that ranks all elements.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>情報</translation>
     </message>
     <message>
         <source>Elements in rank order</source>
-        <translation type="unfinished"></translation>
+        <translation>順位順の元素一覧</translation>
     </message>
 </context>
 <context>
     <name>SingleCopyLock</name>
     <message>
         <source>the folder %1 cannot be created</source>
-        <translation type="unfinished"></translation>
+        <translation>フォルダー %1 を作成できません</translation>
     </message>
     <message>
         <source>%1 cannot be written</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 に書き込めません</translation>
     </message>
     <message>
         <source>%1 cannot be used</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 を使用できません</translation>
     </message>
 </context>
 <context>
@@ -700,18 +702,18 @@
     <message>
         <source>unknown</source>
         <extracomment>Shown for a melting or boiling point that is not known, in the panel and in the ranking grid.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>不明</translation>
     </message>
 </context>
 <context>
     <name>branding</name>
     <message>
         <source>provided by %1</source>
-        <translation type="unfinished"></translation>
+        <translation>提供：%1</translation>
     </message>
     <message>
         <source>© 1999-2026 %1. Free software under the GNU GPL 3 or later.</source>
-        <translation type="unfinished"></translation>
+        <translation>© 1999-2026 %1. GNU GPL 3 以降のフリーソフトウェアです。</translation>
     </message>
 </context>
 </TS>

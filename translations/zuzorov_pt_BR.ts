@@ -6,112 +6,114 @@
     <message>
         <source>%1, first of the lanthanides</source>
         <extracomment>Heard for the symbol &quot;La*&quot;: %1 is &quot;La&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, o primeiro dos lantanídeos</translation>
     </message>
     <message>
         <source>%1, first of the actinides</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, o primeiro dos actinídeos</translation>
     </message>
     <message>
         <source>Atomic number %1, atomic weight %2, symbol %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Número atômico %1, massa atômica %2, símbolo %3</translation>
     </message>
     <message>
         <source>Melts At:</source>
         <extracomment>Caption of the melting point in the panel; about 53 pixels of room before the value.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Fusão:</translation>
     </message>
     <message>
         <source>Boils At:</source>
         <extracomment>Caption of the boiling point in the panel; about 53 pixels of room before the value.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ebulição:</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Arquivo</translation>
     </message>
     <message>
         <source>&amp;Print me a table</source>
         <extracomment>Prints the chart of the elements on one page at once, without a print dialog.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Imprimir a tabela</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sair</translation>
     </message>
     <message>
         <source>&amp;Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ferramentas</translation>
     </message>
     <message>
         <source>&amp;Sort</source>
         <extracomment>Submenu of Tools that opens a ranking of all elements.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Or&amp;denar</translation>
     </message>
     <message>
         <source>By &amp;Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Por &amp;nome</translation>
     </message>
     <message>
         <source>By Atomic &amp;Weight</source>
-        <translation type="unfinished"></translation>
+        <translation>Por &amp;massa atômica</translation>
     </message>
     <message>
         <source>By &amp;Abbreviation</source>
         <extracomment>By chemical symbol.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Por &amp;símbolo</translation>
     </message>
     <message>
         <source>By Number &amp;Protons</source>
         <extracomment>By the number of protons, that is by atomic number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Por número de &amp;prótons</translation>
     </message>
     <message>
         <source>By &amp;Melting Point</source>
-        <translation type="unfinished"></translation>
+        <translation>Por ponto de &amp;fusão</translation>
     </message>
     <message>
         <source>By &amp;Boiling Point</source>
-        <translation type="unfinished"></translation>
+        <translation>Por ponto de &amp;ebulição</translation>
     </message>
     <message>
         <source>&amp;Options</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Opções</translation>
     </message>
     <message>
         <source>Atomic number %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Número atômico %1</translation>
     </message>
     <message>
         <source>Symbol %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Símbolo %1</translation>
     </message>
     <message>
         <source>Atomic weight %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Massa atômica %1</translation>
     </message>
     <message>
         <source>Name %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome %1</translation>
     </message>
     <message>
         <source>%1, atomic number %2, symbol %3, atomic weight %4, melts at %5, boils at %6</source>
         <extracomment>Said by a screen reader when an element is selected: name, number, symbol, weight, melting and boiling point.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, número atômico %2, símbolo %3, massa atômica %4, ponto de fusão %5, ponto de ebulição %6</translation>
     </message>
     <message>
         <source>Are you sure you want to quit?</source>
-        <translation type="unfinished"></translation>
+        <translation>Tem certeza de que deseja sair?</translation>
     </message>
     <message>
         <source>The temperature scale could not be saved, so it will not be kept for the next start.
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível salvar a escala de temperatura; por isso, ela não será mantida na próxima inicialização.
+
+%1</translation>
     </message>
     <message>
         <source>Nothing was printed: no printer is ready to print the table.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nada foi impresso: nenhuma impressora está pronta para imprimir a tabela.</translation>
     </message>
 </context>
 <context>
@@ -123,475 +125,475 @@
     </message>
     <message>
         <source>Hydrogen</source>
-        <translation type="unfinished"></translation>
+        <translation>Hidrogênio</translation>
     </message>
     <message>
         <source>Helium</source>
-        <translation type="unfinished"></translation>
+        <translation>Hélio</translation>
     </message>
     <message>
         <source>Lithium</source>
-        <translation type="unfinished"></translation>
+        <translation>Lítio</translation>
     </message>
     <message>
         <source>Beryllium</source>
-        <translation type="unfinished"></translation>
+        <translation>Berílio</translation>
     </message>
     <message>
         <source>Boron</source>
-        <translation type="unfinished"></translation>
+        <translation>Boro</translation>
     </message>
     <message>
         <source>Carbon</source>
-        <translation type="unfinished"></translation>
+        <translation>Carbono</translation>
     </message>
     <message>
         <source>Nitrogen</source>
-        <translation type="unfinished"></translation>
+        <translation>Nitrogênio</translation>
     </message>
     <message>
         <source>Oxygen</source>
-        <translation type="unfinished"></translation>
+        <translation>Oxigênio</translation>
     </message>
     <message>
         <source>Fluorine</source>
-        <translation type="unfinished"></translation>
+        <translation>Flúor</translation>
     </message>
     <message>
         <source>Neon</source>
-        <translation type="unfinished"></translation>
+        <translation>Neônio</translation>
     </message>
     <message>
         <source>Sodium</source>
-        <translation type="unfinished"></translation>
+        <translation>Sódio</translation>
     </message>
     <message>
         <source>Magnesium</source>
-        <translation type="unfinished"></translation>
+        <translation>Magnésio</translation>
     </message>
     <message>
         <source>Aluminum</source>
-        <translation type="unfinished"></translation>
+        <translation>Alumínio</translation>
     </message>
     <message>
         <source>Silicon</source>
-        <translation type="unfinished"></translation>
+        <translation>Silício</translation>
     </message>
     <message>
         <source>Phosphorus</source>
-        <translation type="unfinished"></translation>
+        <translation>Fósforo</translation>
     </message>
     <message>
         <source>Sulfur</source>
-        <translation type="unfinished"></translation>
+        <translation>Enxofre</translation>
     </message>
     <message>
         <source>Chlorine</source>
-        <translation type="unfinished"></translation>
+        <translation>Cloro</translation>
     </message>
     <message>
         <source>Argon</source>
-        <translation type="unfinished"></translation>
+        <translation>Argônio</translation>
     </message>
     <message>
         <source>Potassium</source>
-        <translation type="unfinished"></translation>
+        <translation>Potássio</translation>
     </message>
     <message>
         <source>Calcium</source>
-        <translation type="unfinished"></translation>
+        <translation>Cálcio</translation>
     </message>
     <message>
         <source>Scandium</source>
-        <translation type="unfinished"></translation>
+        <translation>Escândio</translation>
     </message>
     <message>
         <source>Titanium</source>
-        <translation type="unfinished"></translation>
+        <translation>Titânio</translation>
     </message>
     <message>
         <source>Vanadium</source>
-        <translation type="unfinished"></translation>
+        <translation>Vanádio</translation>
     </message>
     <message>
         <source>Chromium</source>
-        <translation type="unfinished"></translation>
+        <translation>Cromo</translation>
     </message>
     <message>
         <source>Manganese</source>
-        <translation type="unfinished"></translation>
+        <translation>Manganês</translation>
     </message>
     <message>
         <source>Iron</source>
-        <translation type="unfinished"></translation>
+        <translation>Ferro</translation>
     </message>
     <message>
         <source>Cobalt</source>
-        <translation type="unfinished"></translation>
+        <translation>Cobalto</translation>
     </message>
     <message>
         <source>Nickel</source>
-        <translation type="unfinished"></translation>
+        <translation>Níquel</translation>
     </message>
     <message>
         <source>Copper</source>
-        <translation type="unfinished"></translation>
+        <translation>Cobre</translation>
     </message>
     <message>
         <source>Zinc</source>
-        <translation type="unfinished"></translation>
+        <translation>Zinco</translation>
     </message>
     <message>
         <source>Gallium</source>
-        <translation type="unfinished"></translation>
+        <translation>Gálio</translation>
     </message>
     <message>
         <source>Germanium</source>
-        <translation type="unfinished"></translation>
+        <translation>Germânio</translation>
     </message>
     <message>
         <source>Arsenic</source>
-        <translation type="unfinished"></translation>
+        <translation>Arsênio</translation>
     </message>
     <message>
         <source>Selenium</source>
-        <translation type="unfinished"></translation>
+        <translation>Selênio</translation>
     </message>
     <message>
         <source>Bromine</source>
-        <translation type="unfinished"></translation>
+        <translation>Bromo</translation>
     </message>
     <message>
         <source>Krypton</source>
-        <translation type="unfinished"></translation>
+        <translation>Criptônio</translation>
     </message>
     <message>
         <source>Rubidium</source>
-        <translation type="unfinished"></translation>
+        <translation>Rubídio</translation>
     </message>
     <message>
         <source>Strontium</source>
-        <translation type="unfinished"></translation>
+        <translation>Estrôncio</translation>
     </message>
     <message>
         <source>Yttrium</source>
-        <translation type="unfinished"></translation>
+        <translation>Ítrio</translation>
     </message>
     <message>
         <source>Zirconium</source>
-        <translation type="unfinished"></translation>
+        <translation>Zircônio</translation>
     </message>
     <message>
         <source>Niobium</source>
-        <translation type="unfinished"></translation>
+        <translation>Nióbio</translation>
     </message>
     <message>
         <source>Molybdenum</source>
-        <translation type="unfinished"></translation>
+        <translation>Molibdênio</translation>
     </message>
     <message>
         <source>Technetium</source>
-        <translation type="unfinished"></translation>
+        <translation>Tecnécio</translation>
     </message>
     <message>
         <source>Ruthenium</source>
-        <translation type="unfinished"></translation>
+        <translation>Rutênio</translation>
     </message>
     <message>
         <source>Rhodium</source>
-        <translation type="unfinished"></translation>
+        <translation>Ródio</translation>
     </message>
     <message>
         <source>Palladium</source>
-        <translation type="unfinished"></translation>
+        <translation>Paládio</translation>
     </message>
     <message>
         <source>Silver</source>
-        <translation type="unfinished"></translation>
+        <translation>Prata</translation>
     </message>
     <message>
         <source>Cadmium</source>
-        <translation type="unfinished"></translation>
+        <translation>Cádmio</translation>
     </message>
     <message>
         <source>Indium</source>
-        <translation type="unfinished"></translation>
+        <translation>Índio</translation>
     </message>
     <message>
         <source>Tin</source>
-        <translation type="unfinished"></translation>
+        <translation>Estanho</translation>
     </message>
     <message>
         <source>Antimony</source>
-        <translation type="unfinished"></translation>
+        <translation>Antimônio</translation>
     </message>
     <message>
         <source>Tellurium</source>
-        <translation type="unfinished"></translation>
+        <translation>Telúrio</translation>
     </message>
     <message>
         <source>Iodine</source>
-        <translation type="unfinished"></translation>
+        <translation>Iodo</translation>
     </message>
     <message>
         <source>Xenon</source>
-        <translation type="unfinished"></translation>
+        <translation>Xenônio</translation>
     </message>
     <message>
         <source>Cesium</source>
-        <translation type="unfinished"></translation>
+        <translation>Césio</translation>
     </message>
     <message>
         <source>Barium</source>
-        <translation type="unfinished"></translation>
+        <translation>Bário</translation>
     </message>
     <message>
         <source>Lanthanum</source>
-        <translation type="unfinished"></translation>
+        <translation>Lantânio</translation>
     </message>
     <message>
         <source>Cerium</source>
-        <translation type="unfinished"></translation>
+        <translation>Cério</translation>
     </message>
     <message>
         <source>Praseodymium</source>
-        <translation type="unfinished"></translation>
+        <translation>Praseodímio</translation>
     </message>
     <message>
         <source>Neodymium</source>
-        <translation type="unfinished"></translation>
+        <translation>Neodímio</translation>
     </message>
     <message>
         <source>Promethium</source>
-        <translation type="unfinished"></translation>
+        <translation>Promécio</translation>
     </message>
     <message>
         <source>Samarium</source>
-        <translation type="unfinished"></translation>
+        <translation>Samário</translation>
     </message>
     <message>
         <source>Europium</source>
-        <translation type="unfinished"></translation>
+        <translation>Európio</translation>
     </message>
     <message>
         <source>Gadolinium</source>
-        <translation type="unfinished"></translation>
+        <translation>Gadolínio</translation>
     </message>
     <message>
         <source>Terbium</source>
-        <translation type="unfinished"></translation>
+        <translation>Térbio</translation>
     </message>
     <message>
         <source>Dysprosium</source>
-        <translation type="unfinished"></translation>
+        <translation>Disprósio</translation>
     </message>
     <message>
         <source>Holmium</source>
-        <translation type="unfinished"></translation>
+        <translation>Hólmio</translation>
     </message>
     <message>
         <source>Erbium</source>
-        <translation type="unfinished"></translation>
+        <translation>Érbio</translation>
     </message>
     <message>
         <source>Thulium</source>
-        <translation type="unfinished"></translation>
+        <translation>Túlio</translation>
     </message>
     <message>
         <source>Ytterbium</source>
-        <translation type="unfinished"></translation>
+        <translation>Itérbio</translation>
     </message>
     <message>
         <source>Lutetium</source>
-        <translation type="unfinished"></translation>
+        <translation>Lutécio</translation>
     </message>
     <message>
         <source>Hafnium</source>
-        <translation type="unfinished"></translation>
+        <translation>Háfnio</translation>
     </message>
     <message>
         <source>Tantalum</source>
-        <translation type="unfinished"></translation>
+        <translation>Tântalo</translation>
     </message>
     <message>
         <source>Tungsten</source>
-        <translation type="unfinished"></translation>
+        <translation>Tungstênio</translation>
     </message>
     <message>
         <source>Rhenium</source>
-        <translation type="unfinished"></translation>
+        <translation>Rênio</translation>
     </message>
     <message>
         <source>Osmium</source>
-        <translation type="unfinished"></translation>
+        <translation>Ósmio</translation>
     </message>
     <message>
         <source>Iridium</source>
-        <translation type="unfinished"></translation>
+        <translation>Irídio</translation>
     </message>
     <message>
         <source>Platinum</source>
-        <translation type="unfinished"></translation>
+        <translation>Platina</translation>
     </message>
     <message>
         <source>Gold</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouro</translation>
     </message>
     <message>
         <source>Mercury</source>
-        <translation type="unfinished"></translation>
+        <translation>Mercúrio</translation>
     </message>
     <message>
         <source>Thallium</source>
-        <translation type="unfinished"></translation>
+        <translation>Tálio</translation>
     </message>
     <message>
         <source>Lead</source>
-        <translation type="unfinished"></translation>
+        <translation>Chumbo</translation>
     </message>
     <message>
         <source>Bismuth</source>
-        <translation type="unfinished"></translation>
+        <translation>Bismuto</translation>
     </message>
     <message>
         <source>Polonium</source>
-        <translation type="unfinished"></translation>
+        <translation>Polônio</translation>
     </message>
     <message>
         <source>Astatine</source>
-        <translation type="unfinished"></translation>
+        <translation>Astato</translation>
     </message>
     <message>
         <source>Radon</source>
-        <translation type="unfinished"></translation>
+        <translation>Radônio</translation>
     </message>
     <message>
         <source>Francium</source>
-        <translation type="unfinished"></translation>
+        <translation>Frâncio</translation>
     </message>
     <message>
         <source>Radium</source>
-        <translation type="unfinished"></translation>
+        <translation>Rádio</translation>
     </message>
     <message>
         <source>Actinium</source>
-        <translation type="unfinished"></translation>
+        <translation>Actínio</translation>
     </message>
     <message>
         <source>Thorium</source>
-        <translation type="unfinished"></translation>
+        <translation>Tório</translation>
     </message>
     <message>
         <source>Protactinium</source>
-        <translation type="unfinished"></translation>
+        <translation>Protactínio</translation>
     </message>
     <message>
         <source>Uranium</source>
-        <translation type="unfinished"></translation>
+        <translation>Urânio</translation>
     </message>
     <message>
         <source>Neptunium</source>
-        <translation type="unfinished"></translation>
+        <translation>Netúnio</translation>
     </message>
     <message>
         <source>Plutonium</source>
-        <translation type="unfinished"></translation>
+        <translation>Plutônio</translation>
     </message>
     <message>
         <source>Americium</source>
-        <translation type="unfinished"></translation>
+        <translation>Amerício</translation>
     </message>
     <message>
         <source>Curium</source>
-        <translation type="unfinished"></translation>
+        <translation>Cúrio</translation>
     </message>
     <message>
         <source>Berkelium</source>
-        <translation type="unfinished"></translation>
+        <translation>Berquélio</translation>
     </message>
     <message>
         <source>Californium</source>
-        <translation type="unfinished"></translation>
+        <translation>Califórnio</translation>
     </message>
     <message>
         <source>Einsteinium</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstênio</translation>
     </message>
     <message>
         <source>Fermium</source>
-        <translation type="unfinished"></translation>
+        <translation>Férmio</translation>
     </message>
     <message>
         <source>Mendelevium</source>
-        <translation type="unfinished"></translation>
+        <translation>Mendelévio</translation>
     </message>
     <message>
         <source>Nobelium</source>
-        <translation type="unfinished"></translation>
+        <translation>Nobélio</translation>
     </message>
     <message>
         <source>Lawrencium</source>
-        <translation type="unfinished"></translation>
+        <translation>Laurêncio</translation>
     </message>
     <message>
         <source>Rutherfordium</source>
-        <translation type="unfinished"></translation>
+        <translation>Rutherfórdio</translation>
     </message>
     <message>
         <source>Dubnium</source>
-        <translation type="unfinished"></translation>
+        <translation>Dúbnio</translation>
     </message>
     <message>
         <source>Seaborgium</source>
-        <translation type="unfinished"></translation>
+        <translation>Seabórgio</translation>
     </message>
     <message>
         <source>Bohrium</source>
-        <translation type="unfinished"></translation>
+        <translation>Bóhrio</translation>
     </message>
     <message>
         <source>Hassium</source>
-        <translation type="unfinished"></translation>
+        <translation>Hássio</translation>
     </message>
     <message>
         <source>Meitnerium</source>
-        <translation type="unfinished"></translation>
+        <translation>Meitnério</translation>
     </message>
 </context>
 <context>
     <name>Options</name>
     <message>
         <source>%1: its folder cannot be created</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: não é possível criar a pasta</translation>
     </message>
 </context>
 <context>
     <name>OptionsWindow</name>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opções</translation>
     </message>
     <message>
         <source>Choose at temperature scale:</source>
         <extracomment>Sic: &quot;Choose a temperature scale:&quot;. One line of 201 pixels above the three scales.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Escolha uma escala de temperatura:</translation>
     </message>
     <message>
         <source>Celsius</source>
-        <translation type="unfinished"></translation>
+        <translation>Celsius</translation>
     </message>
     <message>
         <source>Kelvin</source>
-        <translation type="unfinished"></translation>
+        <translation>Kelvin</translation>
     </message>
     <message>
         <source>Fahrenheit</source>
-        <translation type="unfinished"></translation>
+        <translation>Fahrenheit</translation>
     </message>
     <message>
         <source>&amp;Enter</source>
         <extracomment>Confirms the chosen scale and closes the window; a button 105 pixels wide.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Confirmar</translation>
     </message>
 </context>
 <context>
@@ -599,38 +601,38 @@
     <message>
         <source>* Lanthanides</source>
         <extracomment>Printed left of the row of lanthanides; the &quot;*&quot; matches the mark of &quot;La*&quot;. About 87 pixels.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>* Lantanídeos</translation>
     </message>
     <message>
         <source>* Actinides</source>
-        <translation type="unfinished"></translation>
+        <translation>* Actinídeos</translation>
     </message>
     <message>
         <source>Atomic number</source>
-        <translation type="unfinished"></translation>
+        <translation>Número atômico</translation>
     </message>
     <message>
         <source>Symbol</source>
-        <translation type="unfinished"></translation>
+        <translation>Símbolo</translation>
     </message>
     <message>
         <source>Atomic weight</source>
-        <translation type="unfinished"></translation>
+        <translation>Massa atômica</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome</translation>
     </message>
     <message>
         <source>A weight in parentheses is the mass number of the longest-lived isotope.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uma massa entre parênteses é o número de massa do isótopo de vida mais longa.</translation>
     </message>
 </context>
 <context>
     <name>Program</name>
     <message>
         <source>%1, so another copy may be running too; starting anyway.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, então pode haver outra cópia em execução; iniciando mesmo assim.</translation>
     </message>
 </context>
 <context>
@@ -638,61 +640,61 @@
     <message>
         <source>Rank</source>
         <extracomment>Heading of the column of places 1 to 109 in the ranking; a button 47 pixels wide.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Posição</translation>
     </message>
     <message>
         <source>Number</source>
         <extracomment>Heading of the column of atomic numbers; a button 47 pixels wide.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Número</translation>
     </message>
     <message>
         <source>Abbrev.</source>
         <extracomment>Heading of the column of chemical symbols (&quot;Abbreviation&quot;); a button 47 pixels wide.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Símb.</translation>
     </message>
     <message>
         <source>Name of Element</source>
         <extracomment>Heading of the column of element names; a button 93 pixels wide.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Elemento</translation>
     </message>
     <message>
         <source>Atomic Weight</source>
         <extracomment>A button 80 pixels wide.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Massa atôm.</translation>
     </message>
     <message>
         <source>Melting Pt.</source>
         <extracomment>Melting point, shortened; a button 64 pixels wide.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>P. fusão</translation>
     </message>
     <message>
         <source>Boiling Pt.</source>
         <extracomment>Boiling point, shortened; a button 67 pixels wide.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>P. ebulição</translation>
     </message>
     <message>
         <source>Information</source>
         <extracomment>Title of the window that ranks all elements.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Informações</translation>
     </message>
     <message>
         <source>Elements in rank order</source>
-        <translation type="unfinished"></translation>
+        <translation>Elementos ordenados</translation>
     </message>
 </context>
 <context>
     <name>SingleCopyLock</name>
     <message>
         <source>the folder %1 cannot be created</source>
-        <translation type="unfinished"></translation>
+        <translation>não é possível criar a pasta %1</translation>
     </message>
     <message>
         <source>%1 cannot be written</source>
-        <translation type="unfinished"></translation>
+        <translation>não é possível gravar em %1</translation>
     </message>
     <message>
         <source>%1 cannot be used</source>
-        <translation type="unfinished"></translation>
+        <translation>não é possível usar %1</translation>
     </message>
 </context>
 <context>
@@ -700,18 +702,18 @@
     <message>
         <source>unknown</source>
         <extracomment>Shown for a melting or boiling point that is not known, in the panel and in the ranking grid.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>sem dados</translation>
     </message>
 </context>
 <context>
     <name>branding</name>
     <message>
         <source>provided by %1</source>
-        <translation type="unfinished"></translation>
+        <translation>oferecido por %1</translation>
     </message>
     <message>
         <source>© 1999-2026 %1. Free software under the GNU GPL 3 or later.</source>
-        <translation type="unfinished"></translation>
+        <translation>© 1999-2026 %1. Software livre: GNU GPL 3 ou posterior.</translation>
     </message>
 </context>
 </TS>

@@ -6,112 +6,114 @@
     <message>
         <source>%1, first of the lanthanides</source>
         <extracomment>Heard for the symbol &quot;La*&quot;: %1 is &quot;La&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, lantanitlerin ilki</translation>
     </message>
     <message>
         <source>%1, first of the actinides</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, aktinitlerin ilki</translation>
     </message>
     <message>
         <source>Atomic number %1, atomic weight %2, symbol %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Atom numarası %1, atom ağırlığı %2, sembolü %3</translation>
     </message>
     <message>
         <source>Melts At:</source>
         <extracomment>Caption of the melting point in the panel; about 53 pixels of room before the value.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Erime:</translation>
     </message>
     <message>
         <source>Boils At:</source>
         <extracomment>Caption of the boiling point in the panel; about 53 pixels of room before the value.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Kaynama:</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Dosya</translation>
     </message>
     <message>
         <source>&amp;Print me a table</source>
         <extracomment>Prints the chart of the elements on one page at once, without a print dialog.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tabloyu yazdır</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>Çı&amp;kış</translation>
     </message>
     <message>
         <source>&amp;Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Araçlar</translation>
     </message>
     <message>
         <source>&amp;Sort</source>
         <extracomment>Submenu of Tools that opens a ranking of all elements.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sırala</translation>
     </message>
     <message>
         <source>By &amp;Name</source>
-        <translation type="unfinished"></translation>
+        <translation>İs&amp;me göre</translation>
     </message>
     <message>
         <source>By Atomic &amp;Weight</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Atom ağırlığına göre</translation>
     </message>
     <message>
         <source>By &amp;Abbreviation</source>
         <extracomment>By chemical symbol.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sembole göre</translation>
     </message>
     <message>
         <source>By Number &amp;Protons</source>
         <extracomment>By the number of protons, that is by atomic number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Proton sayısına göre</translation>
     </message>
     <message>
         <source>By &amp;Melting Point</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Erime noktasına göre</translation>
     </message>
     <message>
         <source>By &amp;Boiling Point</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kaynama noktasına göre</translation>
     </message>
     <message>
         <source>&amp;Options</source>
-        <translation type="unfinished"></translation>
+        <translation>S&amp;eçenekler</translation>
     </message>
     <message>
         <source>Atomic number %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Atom numarası %1</translation>
     </message>
     <message>
         <source>Symbol %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sembolü %1</translation>
     </message>
     <message>
         <source>Atomic weight %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Atom ağırlığı %1</translation>
     </message>
     <message>
         <source>Name %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Adı %1</translation>
     </message>
     <message>
         <source>%1, atomic number %2, symbol %3, atomic weight %4, melts at %5, boils at %6</source>
         <extracomment>Said by a screen reader when an element is selected: name, number, symbol, weight, melting and boiling point.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, atom numarası %2, sembolü %3, atom ağırlığı %4, erime noktası %5, kaynama noktası %6</translation>
     </message>
     <message>
         <source>Are you sure you want to quit?</source>
-        <translation type="unfinished"></translation>
+        <translation>Çıkmak istediğinizden emin misiniz?</translation>
     </message>
     <message>
         <source>The temperature scale could not be saved, so it will not be kept for the next start.
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sıcaklık ölçeği kaydedilemedi, bu nedenle bir sonraki açılışta korunmayacak.
+
+%1</translation>
     </message>
     <message>
         <source>Nothing was printed: no printer is ready to print the table.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiçbir şey yazdırılmadı: tabloyu yazdırmaya hazır bir yazıcı yok.</translation>
     </message>
 </context>
 <context>
@@ -123,475 +125,475 @@
     </message>
     <message>
         <source>Hydrogen</source>
-        <translation type="unfinished"></translation>
+        <translation>Hidrojen</translation>
     </message>
     <message>
         <source>Helium</source>
-        <translation type="unfinished"></translation>
+        <translation>Helyum</translation>
     </message>
     <message>
         <source>Lithium</source>
-        <translation type="unfinished"></translation>
+        <translation>Lityum</translation>
     </message>
     <message>
         <source>Beryllium</source>
-        <translation type="unfinished"></translation>
+        <translation>Berilyum</translation>
     </message>
     <message>
         <source>Boron</source>
-        <translation type="unfinished"></translation>
+        <translation>Bor</translation>
     </message>
     <message>
         <source>Carbon</source>
-        <translation type="unfinished"></translation>
+        <translation>Karbon</translation>
     </message>
     <message>
         <source>Nitrogen</source>
-        <translation type="unfinished"></translation>
+        <translation>Azot</translation>
     </message>
     <message>
         <source>Oxygen</source>
-        <translation type="unfinished"></translation>
+        <translation>Oksijen</translation>
     </message>
     <message>
         <source>Fluorine</source>
-        <translation type="unfinished"></translation>
+        <translation>Flor</translation>
     </message>
     <message>
         <source>Neon</source>
-        <translation type="unfinished"></translation>
+        <translation>Neon</translation>
     </message>
     <message>
         <source>Sodium</source>
-        <translation type="unfinished"></translation>
+        <translation>Sodyum</translation>
     </message>
     <message>
         <source>Magnesium</source>
-        <translation type="unfinished"></translation>
+        <translation>Magnezyum</translation>
     </message>
     <message>
         <source>Aluminum</source>
-        <translation type="unfinished"></translation>
+        <translation>Alüminyum</translation>
     </message>
     <message>
         <source>Silicon</source>
-        <translation type="unfinished"></translation>
+        <translation>Silisyum</translation>
     </message>
     <message>
         <source>Phosphorus</source>
-        <translation type="unfinished"></translation>
+        <translation>Fosfor</translation>
     </message>
     <message>
         <source>Sulfur</source>
-        <translation type="unfinished"></translation>
+        <translation>Kükürt</translation>
     </message>
     <message>
         <source>Chlorine</source>
-        <translation type="unfinished"></translation>
+        <translation>Klor</translation>
     </message>
     <message>
         <source>Argon</source>
-        <translation type="unfinished"></translation>
+        <translation>Argon</translation>
     </message>
     <message>
         <source>Potassium</source>
-        <translation type="unfinished"></translation>
+        <translation>Potasyum</translation>
     </message>
     <message>
         <source>Calcium</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalsiyum</translation>
     </message>
     <message>
         <source>Scandium</source>
-        <translation type="unfinished"></translation>
+        <translation>Skandiyum</translation>
     </message>
     <message>
         <source>Titanium</source>
-        <translation type="unfinished"></translation>
+        <translation>Titanyum</translation>
     </message>
     <message>
         <source>Vanadium</source>
-        <translation type="unfinished"></translation>
+        <translation>Vanadyum</translation>
     </message>
     <message>
         <source>Chromium</source>
-        <translation type="unfinished"></translation>
+        <translation>Krom</translation>
     </message>
     <message>
         <source>Manganese</source>
-        <translation type="unfinished"></translation>
+        <translation>Mangan</translation>
     </message>
     <message>
         <source>Iron</source>
-        <translation type="unfinished"></translation>
+        <translation>Demir</translation>
     </message>
     <message>
         <source>Cobalt</source>
-        <translation type="unfinished"></translation>
+        <translation>Kobalt</translation>
     </message>
     <message>
         <source>Nickel</source>
-        <translation type="unfinished"></translation>
+        <translation>Nikel</translation>
     </message>
     <message>
         <source>Copper</source>
-        <translation type="unfinished"></translation>
+        <translation>Bakır</translation>
     </message>
     <message>
         <source>Zinc</source>
-        <translation type="unfinished"></translation>
+        <translation>Çinko</translation>
     </message>
     <message>
         <source>Gallium</source>
-        <translation type="unfinished"></translation>
+        <translation>Galyum</translation>
     </message>
     <message>
         <source>Germanium</source>
-        <translation type="unfinished"></translation>
+        <translation>Germanyum</translation>
     </message>
     <message>
         <source>Arsenic</source>
-        <translation type="unfinished"></translation>
+        <translation>Arsenik</translation>
     </message>
     <message>
         <source>Selenium</source>
-        <translation type="unfinished"></translation>
+        <translation>Selenyum</translation>
     </message>
     <message>
         <source>Bromine</source>
-        <translation type="unfinished"></translation>
+        <translation>Brom</translation>
     </message>
     <message>
         <source>Krypton</source>
-        <translation type="unfinished"></translation>
+        <translation>Kripton</translation>
     </message>
     <message>
         <source>Rubidium</source>
-        <translation type="unfinished"></translation>
+        <translation>Rubidyum</translation>
     </message>
     <message>
         <source>Strontium</source>
-        <translation type="unfinished"></translation>
+        <translation>Stronsiyum</translation>
     </message>
     <message>
         <source>Yttrium</source>
-        <translation type="unfinished"></translation>
+        <translation>İtriyum</translation>
     </message>
     <message>
         <source>Zirconium</source>
-        <translation type="unfinished"></translation>
+        <translation>Zirkonyum</translation>
     </message>
     <message>
         <source>Niobium</source>
-        <translation type="unfinished"></translation>
+        <translation>Niyobyum</translation>
     </message>
     <message>
         <source>Molybdenum</source>
-        <translation type="unfinished"></translation>
+        <translation>Molibden</translation>
     </message>
     <message>
         <source>Technetium</source>
-        <translation type="unfinished"></translation>
+        <translation>Teknesyum</translation>
     </message>
     <message>
         <source>Ruthenium</source>
-        <translation type="unfinished"></translation>
+        <translation>Rutenyum</translation>
     </message>
     <message>
         <source>Rhodium</source>
-        <translation type="unfinished"></translation>
+        <translation>Rodyum</translation>
     </message>
     <message>
         <source>Palladium</source>
-        <translation type="unfinished"></translation>
+        <translation>Paladyum</translation>
     </message>
     <message>
         <source>Silver</source>
-        <translation type="unfinished"></translation>
+        <translation>Gümüş</translation>
     </message>
     <message>
         <source>Cadmium</source>
-        <translation type="unfinished"></translation>
+        <translation>Kadmiyum</translation>
     </message>
     <message>
         <source>Indium</source>
-        <translation type="unfinished"></translation>
+        <translation>İndiyum</translation>
     </message>
     <message>
         <source>Tin</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalay</translation>
     </message>
     <message>
         <source>Antimony</source>
-        <translation type="unfinished"></translation>
+        <translation>Antimon</translation>
     </message>
     <message>
         <source>Tellurium</source>
-        <translation type="unfinished"></translation>
+        <translation>Tellür</translation>
     </message>
     <message>
         <source>Iodine</source>
-        <translation type="unfinished"></translation>
+        <translation>İyot</translation>
     </message>
     <message>
         <source>Xenon</source>
-        <translation type="unfinished"></translation>
+        <translation>Ksenon</translation>
     </message>
     <message>
         <source>Cesium</source>
-        <translation type="unfinished"></translation>
+        <translation>Sezyum</translation>
     </message>
     <message>
         <source>Barium</source>
-        <translation type="unfinished"></translation>
+        <translation>Baryum</translation>
     </message>
     <message>
         <source>Lanthanum</source>
-        <translation type="unfinished"></translation>
+        <translation>Lantan</translation>
     </message>
     <message>
         <source>Cerium</source>
-        <translation type="unfinished"></translation>
+        <translation>Seryum</translation>
     </message>
     <message>
         <source>Praseodymium</source>
-        <translation type="unfinished"></translation>
+        <translation>Praseodimyum</translation>
     </message>
     <message>
         <source>Neodymium</source>
-        <translation type="unfinished"></translation>
+        <translation>Neodimyum</translation>
     </message>
     <message>
         <source>Promethium</source>
-        <translation type="unfinished"></translation>
+        <translation>Prometyum</translation>
     </message>
     <message>
         <source>Samarium</source>
-        <translation type="unfinished"></translation>
+        <translation>Samaryum</translation>
     </message>
     <message>
         <source>Europium</source>
-        <translation type="unfinished"></translation>
+        <translation>Evropiyum</translation>
     </message>
     <message>
         <source>Gadolinium</source>
-        <translation type="unfinished"></translation>
+        <translation>Gadolinyum</translation>
     </message>
     <message>
         <source>Terbium</source>
-        <translation type="unfinished"></translation>
+        <translation>Terbiyum</translation>
     </message>
     <message>
         <source>Dysprosium</source>
-        <translation type="unfinished"></translation>
+        <translation>Disprosiyum</translation>
     </message>
     <message>
         <source>Holmium</source>
-        <translation type="unfinished"></translation>
+        <translation>Holmiyum</translation>
     </message>
     <message>
         <source>Erbium</source>
-        <translation type="unfinished"></translation>
+        <translation>Erbiyum</translation>
     </message>
     <message>
         <source>Thulium</source>
-        <translation type="unfinished"></translation>
+        <translation>Tulyum</translation>
     </message>
     <message>
         <source>Ytterbium</source>
-        <translation type="unfinished"></translation>
+        <translation>İterbiyum</translation>
     </message>
     <message>
         <source>Lutetium</source>
-        <translation type="unfinished"></translation>
+        <translation>Lutesyum</translation>
     </message>
     <message>
         <source>Hafnium</source>
-        <translation type="unfinished"></translation>
+        <translation>Hafniyum</translation>
     </message>
     <message>
         <source>Tantalum</source>
-        <translation type="unfinished"></translation>
+        <translation>Tantal</translation>
     </message>
     <message>
         <source>Tungsten</source>
-        <translation type="unfinished"></translation>
+        <translation>Tungsten</translation>
     </message>
     <message>
         <source>Rhenium</source>
-        <translation type="unfinished"></translation>
+        <translation>Renyum</translation>
     </message>
     <message>
         <source>Osmium</source>
-        <translation type="unfinished"></translation>
+        <translation>Osmiyum</translation>
     </message>
     <message>
         <source>Iridium</source>
-        <translation type="unfinished"></translation>
+        <translation>İridyum</translation>
     </message>
     <message>
         <source>Platinum</source>
-        <translation type="unfinished"></translation>
+        <translation>Platin</translation>
     </message>
     <message>
         <source>Gold</source>
-        <translation type="unfinished"></translation>
+        <translation>Altın</translation>
     </message>
     <message>
         <source>Mercury</source>
-        <translation type="unfinished"></translation>
+        <translation>Cıva</translation>
     </message>
     <message>
         <source>Thallium</source>
-        <translation type="unfinished"></translation>
+        <translation>Talyum</translation>
     </message>
     <message>
         <source>Lead</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurşun</translation>
     </message>
     <message>
         <source>Bismuth</source>
-        <translation type="unfinished"></translation>
+        <translation>Bizmut</translation>
     </message>
     <message>
         <source>Polonium</source>
-        <translation type="unfinished"></translation>
+        <translation>Polonyum</translation>
     </message>
     <message>
         <source>Astatine</source>
-        <translation type="unfinished"></translation>
+        <translation>Astatin</translation>
     </message>
     <message>
         <source>Radon</source>
-        <translation type="unfinished"></translation>
+        <translation>Radon</translation>
     </message>
     <message>
         <source>Francium</source>
-        <translation type="unfinished"></translation>
+        <translation>Fransiyum</translation>
     </message>
     <message>
         <source>Radium</source>
-        <translation type="unfinished"></translation>
+        <translation>Radyum</translation>
     </message>
     <message>
         <source>Actinium</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktinyum</translation>
     </message>
     <message>
         <source>Thorium</source>
-        <translation type="unfinished"></translation>
+        <translation>Toryum</translation>
     </message>
     <message>
         <source>Protactinium</source>
-        <translation type="unfinished"></translation>
+        <translation>Protaktinyum</translation>
     </message>
     <message>
         <source>Uranium</source>
-        <translation type="unfinished"></translation>
+        <translation>Uranyum</translation>
     </message>
     <message>
         <source>Neptunium</source>
-        <translation type="unfinished"></translation>
+        <translation>Neptünyum</translation>
     </message>
     <message>
         <source>Plutonium</source>
-        <translation type="unfinished"></translation>
+        <translation>Plütonyum</translation>
     </message>
     <message>
         <source>Americium</source>
-        <translation type="unfinished"></translation>
+        <translation>Amerikyum</translation>
     </message>
     <message>
         <source>Curium</source>
-        <translation type="unfinished"></translation>
+        <translation>Küriyum</translation>
     </message>
     <message>
         <source>Berkelium</source>
-        <translation type="unfinished"></translation>
+        <translation>Berkelyum</translation>
     </message>
     <message>
         <source>Californium</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaliforniyum</translation>
     </message>
     <message>
         <source>Einsteinium</source>
-        <translation type="unfinished"></translation>
+        <translation>Aynştaynyum</translation>
     </message>
     <message>
         <source>Fermium</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermiyum</translation>
     </message>
     <message>
         <source>Mendelevium</source>
-        <translation type="unfinished"></translation>
+        <translation>Mendelevyum</translation>
     </message>
     <message>
         <source>Nobelium</source>
-        <translation type="unfinished"></translation>
+        <translation>Nobelyum</translation>
     </message>
     <message>
         <source>Lawrencium</source>
-        <translation type="unfinished"></translation>
+        <translation>Lavrensiyum</translation>
     </message>
     <message>
         <source>Rutherfordium</source>
-        <translation type="unfinished"></translation>
+        <translation>Rutherfordiyum</translation>
     </message>
     <message>
         <source>Dubnium</source>
-        <translation type="unfinished"></translation>
+        <translation>Dubniyum</translation>
     </message>
     <message>
         <source>Seaborgium</source>
-        <translation type="unfinished"></translation>
+        <translation>Seaborgiyum</translation>
     </message>
     <message>
         <source>Bohrium</source>
-        <translation type="unfinished"></translation>
+        <translation>Bohriyum</translation>
     </message>
     <message>
         <source>Hassium</source>
-        <translation type="unfinished"></translation>
+        <translation>Hassiyum</translation>
     </message>
     <message>
         <source>Meitnerium</source>
-        <translation type="unfinished"></translation>
+        <translation>Meitneriyum</translation>
     </message>
 </context>
 <context>
     <name>Options</name>
     <message>
         <source>%1: its folder cannot be created</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: klasörü oluşturulamıyor</translation>
     </message>
 </context>
 <context>
     <name>OptionsWindow</name>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Seçenekler</translation>
     </message>
     <message>
         <source>Choose at temperature scale:</source>
         <extracomment>Sic: &quot;Choose a temperature scale:&quot;. One line of 201 pixels above the three scales.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Bir sıcaklık ölçeği seçin:</translation>
     </message>
     <message>
         <source>Celsius</source>
-        <translation type="unfinished"></translation>
+        <translation>Celsius</translation>
     </message>
     <message>
         <source>Kelvin</source>
-        <translation type="unfinished"></translation>
+        <translation>Kelvin</translation>
     </message>
     <message>
         <source>Fahrenheit</source>
-        <translation type="unfinished"></translation>
+        <translation>Fahrenheit</translation>
     </message>
     <message>
         <source>&amp;Enter</source>
         <extracomment>Confirms the chosen scale and closes the window; a button 105 pixels wide.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tamam</translation>
     </message>
 </context>
 <context>
@@ -599,38 +601,38 @@
     <message>
         <source>* Lanthanides</source>
         <extracomment>Printed left of the row of lanthanides; the &quot;*&quot; matches the mark of &quot;La*&quot;. About 87 pixels.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>* Lantanitler</translation>
     </message>
     <message>
         <source>* Actinides</source>
-        <translation type="unfinished"></translation>
+        <translation>* Aktinitler</translation>
     </message>
     <message>
         <source>Atomic number</source>
-        <translation type="unfinished"></translation>
+        <translation>Atom numarası</translation>
     </message>
     <message>
         <source>Symbol</source>
-        <translation type="unfinished"></translation>
+        <translation>Sembol</translation>
     </message>
     <message>
         <source>Atomic weight</source>
-        <translation type="unfinished"></translation>
+        <translation>Atom ağırlığı</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Ad</translation>
     </message>
     <message>
         <source>A weight in parentheses is the mass number of the longest-lived isotope.</source>
-        <translation type="unfinished"></translation>
+        <translation>Parantez içindeki ağırlık, en uzun ömürlü izotopun kütle numarasıdır.</translation>
     </message>
 </context>
 <context>
     <name>Program</name>
     <message>
         <source>%1, so another copy may be running too; starting anyway.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, bu yüzden başka bir kopya da çalışıyor olabilir; yine de başlatılıyor.</translation>
     </message>
 </context>
 <context>
@@ -638,61 +640,61 @@
     <message>
         <source>Rank</source>
         <extracomment>Heading of the column of places 1 to 109 in the ranking; a button 47 pixels wide.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sıra</translation>
     </message>
     <message>
         <source>Number</source>
         <extracomment>Heading of the column of atomic numbers; a button 47 pixels wide.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Numara</translation>
     </message>
     <message>
         <source>Abbrev.</source>
         <extracomment>Heading of the column of chemical symbols (&quot;Abbreviation&quot;); a button 47 pixels wide.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sembol</translation>
     </message>
     <message>
         <source>Name of Element</source>
         <extracomment>Heading of the column of element names; a button 93 pixels wide.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Element Adı</translation>
     </message>
     <message>
         <source>Atomic Weight</source>
         <extracomment>A button 80 pixels wide.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Atom Ağırlığı</translation>
     </message>
     <message>
         <source>Melting Pt.</source>
         <extracomment>Melting point, shortened; a button 64 pixels wide.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Erime N.</translation>
     </message>
     <message>
         <source>Boiling Pt.</source>
         <extracomment>Boiling point, shortened; a button 67 pixels wide.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Kayn. N.</translation>
     </message>
     <message>
         <source>Information</source>
         <extracomment>Title of the window that ranks all elements.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Bilgi</translation>
     </message>
     <message>
         <source>Elements in rank order</source>
-        <translation type="unfinished"></translation>
+        <translation>Sıralanmış elementler</translation>
     </message>
 </context>
 <context>
     <name>SingleCopyLock</name>
     <message>
         <source>the folder %1 cannot be created</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 klasörü oluşturulamıyor</translation>
     </message>
     <message>
         <source>%1 cannot be written</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 dosyasına yazılamıyor</translation>
     </message>
     <message>
         <source>%1 cannot be used</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 dosyası kullanılamıyor</translation>
     </message>
 </context>
 <context>
@@ -700,18 +702,18 @@
     <message>
         <source>unknown</source>
         <extracomment>Shown for a melting or boiling point that is not known, in the panel and in the ranking grid.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>bilinmiyor</translation>
     </message>
 </context>
 <context>
     <name>branding</name>
     <message>
         <source>provided by %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 tarafından sunulmuştur</translation>
     </message>
     <message>
         <source>© 1999-2026 %1. Free software under the GNU GPL 3 or later.</source>
-        <translation type="unfinished"></translation>
+        <translation>© 1999-2026 %1. GNU GPL 3 veya üstü lisanslı özgür yazılım.</translation>
     </message>
 </context>
 </TS>

@@ -55,16 +55,11 @@ QLabel *panelLabel(QWidget *client, const char *name, QRect rect, const QColor &
 }
 
 // Shows text on one line of the label. A text wider than the label is drawn narrower, never cut or wrapped:
-// the temperatures of helium in Kelvin run to 15 significant digits. Room is kept on both sides for the
+// the temperatures of helium in Kelvin run to 15 significant digits, and some languages' element names are long. Room is kept on both sides for the
 // caption that overlaps the value labels, so that centred text stays clear of it.
 void setFittedText(QLabel *label, const QString &text, int margin = 0)
 {
-    QFont font = label->font();
-    font.setStretch(QFont::Unstretched);
-    const int room = label->width() - 2 * margin;
-    const int needed = QFontMetrics(font).horizontalAdvance(text);
-    if (needed > room && needed > 0)
-        font.setStretch(std::max(40, 100 * room / needed));
+    const QFont font = fittedFont(label->font(), text, label->width() - 2 * margin);
     // Most texts fit: the font then stays as it is and a click costs no font change.
     if (font.stretch() != label->font().stretch())
         label->setFont(font);
@@ -207,7 +202,7 @@ ColourButton *ChartWindow::button(int n) const { return static_cast<ColourButton
 void ChartWindow::showelement(int n)
 {
     const ElementEntry &e = element(n);
-    m_lbl1->setText(elementName(n));
+    setFittedText(m_lbl1, elementName(n));
     m_lbl2->setText(weighttext(QString::fromLatin1(e.weight)));
     m_lbl3->setText(QString::number(n));
     m_lbl4->setText(QString::fromLatin1(e.symbol));

@@ -1,5 +1,6 @@
 #include "geometry.h"
 
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QLayout>
 #include <QScreen>
@@ -18,6 +19,16 @@ QFont uiFont(double points, bool bold)
     font.setPixelSize(static_cast<int>(std::lround(points * 96.0 / 72.0)));
     font.setBold(bold);
     return font;
+}
+
+QFont fittedFont(const QFont &font, const QString &text, double room)
+{
+    QFont fitted = font;
+    fitted.setStretch(QFont::Unstretched);
+    const double needed = QFontMetricsF(fitted).horizontalAdvance(text);
+    if (needed > room && needed > 0)
+        fitted.setStretch(std::max(40, static_cast<int>(100 * room / needed)));
+    return fitted;
 }
 
 void fillBackground(QWidget *widget, const QColor &background, const QColor &text)

@@ -23,6 +23,10 @@ inline QRect twRect(int left, int top, int width, int height)
 // The program's sans-serif at a point size; "MS Sans Serif" where it exists, a close match elsewhere.
 QFont uiFont(double points, bool bold = false);
 
+// The font drawn narrower where the text would be wider than room pixels, never below 40% of its width;
+// unchanged where it fits. Long element names and converted temperatures are condensed, never cut.
+QFont fittedFont(const QFont &font, const QString &text, double room);
+
 // Fills the widget's background with a colour of its own, and gives its text a colour where one is given.
 void fillBackground(QWidget *widget, const QColor &background, const QColor &text = QColor());
 

@@ -52,7 +52,7 @@ void drawBox(QPainter &p, const QRectF &r, int number, const QString &symbol, co
     p.drawText(QRectF(r.left(), r.top() + 0.22 * h, r.width(), 0.34 * h), Qt::AlignCenter, symbol);
     p.setFont(pageFont(9 * scale));
     p.drawText(QRectF(r.left(), r.top() + 0.56 * h, r.width(), 0.2 * h), Qt::AlignCenter, weight);
-    p.setFont(pageFont(8 * scale));
+    p.setFont(fittedFont(pageFont(8 * scale), name, r.width() - 2));
     p.drawText(QRectF(r.left() + 1, r.top() + 0.76 * h, r.width() - 2, 0.2 * h), Qt::AlignCenter, name);
 }
 

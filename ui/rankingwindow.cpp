@@ -9,6 +9,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QStyle>
 #include <QTableWidget>
 
 namespace {
@@ -167,6 +168,11 @@ void RankingWindow::fill()
         setCellText(k, 4, weighttext(QString::fromLatin1(e.weight)));
         setCellText(k, 2, QString::fromLatin1(e.symbol));
         setCellText(k, 3, elementName(n));
+        // A name longer than its column is drawn narrower; the cell's padding is the style's.
+        QTableWidgetItem *name = m_msfg1->item(k - 1, 3);
+        const int room = m_msfg1->columnWidth(3) - 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, m_msfg1) + 1);
+        const QFont font = fittedFont(m_msfg1->font(), name->text(), room);
+        name->setData(Qt::FontRole, font.stretch() == QFont::Unstretched ? QVariant() : QVariant(font));
         setCellText(k, 5, temptext(m_module.meltpoint(n), scale));
         setCellText(k, 6, temptext(m_module.boilpoint(n), scale));
         // A long converted temperature is elided in its narrow column; the tool tip shows it whole.

@@ -1,0 +1,520 @@
+// The program in each language it ships: the language chosen from the user's list, every text translated, the
+// element names each language's own, By Name in the language's order, and every text fitting its place with
+// every glyph drawn.
+#include "uitest.h"
+
+#include "geometry.h"
+#include "optionswindow.h"
+#include "printpage.h"
+#include "rankingwindow.h"
+#include "setup.h"
+#include "splashwindow.h"
+#include "translations.h"
+
+#include <QCollator>
+#include <QHeaderView>
+#include <QMenuBar>
+#include <QPaintEngine>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyleOptionButton>
+#include <QTableWidget>
+#include <QTextLayout>
+
+namespace {
+
+const QStringList languages = {"de", "es", "fr", "it", "ja", "nl", "pl", "pt_BR", "ru", "tr", "uk", "zh_CN"};
+
+QString withoutMnemonic(QString text)
+{
+    // "ファイル(&F)" shows as "ファイル", "&Datei" as "Datei".
+    static const QRegularExpression cjkKey(QStringLiteral("\\(&.\\)$"));
+    text.remove(cjkKey);
+    return text.replace(QStringLiteral("&&"), QStringLiteral("\x01")).remove('&').replace('\x01', '&');
+}
+
+// Glyph 0 is the font's missing-glyph box: a text drawn with it shows boxes where letters should be. Counts them
+// in the font the text is drawn with, after the fallback fonts have had their turn.
+int missingGlyphs(const QString &text, const QFont &font)
+{
+    QTextLayout layout(text, font);
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    int missing = 0;
+    for (const QGlyphRun &run : layout.glyphRuns())
+        missing += static_cast<int>(run.glyphIndexes().count(0));
+    return missing;
+}
+
+// The menus, windows and grid as the user meets them, keyed by the control each text belongs to.
+QMap<QString, QString> shownTexts(ChartFixture &f)
+{
+    QMap<QString, QString> texts;
+    for (QMenu *menu : f.chart->menuBar()->findChildren<QMenu *>()) {
+        if (menu->objectName().isEmpty()) // the menu bar's own overflow menu
+            continue;
+        texts[menu->objectName()] = menu->title();
+        for (QAction *a : menu->actions())
+            if (!a->menu())
+                texts[a->objectName()] = a->text();
+    }
+    texts["Label1"] = f.label("Label1");
+    texts["Label2"] = f.label("Label2");
+    texts["lbl1 accessible"] = f.chart->findChild<QLabel *>("lbl1")->accessibleName();
+
+    f.chart->findChild<QAction *>("mnuname")->trigger();
+    RankingWindow *ranking = f.chart->rankingWindow();
+    texts["frminfo"] = ranking->windowTitle();
+    for (QPushButton *b : ranking->findChildren<QPushButton *>())
+        texts[b->objectName()] = b->text();
+    auto *grid = ranking->findChild<QTableWidget *>("MSFG1");
+    texts["MSFG1"] = grid->accessibleName();
+    for (int c = 0; c < grid->columnCount(); ++c)
+        texts[QString("header %1").arg(c)] = grid->horizontalHeaderItem(c)->text();
+    ranking->close();
+
+    f.chart->findChild<QAction *>("mnuoptions")->trigger();
+    OptionsWindow *options = f.chart->optionsWindow();
+    texts["frmoptions"] = options->windowTitle();
+    texts["frmoptions Label1"] = options->findChild<QLabel *>("Label1")->text();
+    texts["cmdenter"] = options->findChild<QPushButton *>("cmdenter")->text();
+    options->close();
+    return texts;
+}
+
+// Records where the printed page draws its texts and boxes, in the picture's own pixels.
+class PageRecorder : public QPaintDevice {
+public:
+    struct Text {
+        QString text;
+        QFont font;
+        QRectF rect;
+    };
+    QList<Text> texts;
+    QList<QRectF> boxes;
+
+    QPaintEngine *paintEngine() const override { return &m_engine; }
+
+protected:
+    int metric(PaintDeviceMetric m) const override
+    {
+        switch (m) {
+        case PdmWidth:
+            return PrintPage::pictureWidth;
+        case PdmHeight:
+            return PrintPage::pictureHeight;
+        case PdmDpiX:
+        case PdmDpiY:
+        case PdmPhysicalDpiX:
+        case PdmPhysicalDpiY:
+            return 96;
+        case PdmDepth:
+            return 32;
+        case PdmNumColors:
+            return INT_MAX;
+        case PdmDevicePixelRatio:
+            return 1;
+        case PdmDevicePixelRatioScaled:
+            return static_cast<int>(devicePixelRatioFScale());
+        default:
+            return 0;
+        }
+    }
+
+private:
+    class Engine : public QPaintEngine {
+    public:
+        explicit Engine(PageRecorder *page) : QPaintEngine(AllFeatures), m_page(page) {}
+        bool begin(QPaintDevice *) override { return true; }
+        bool end() override { return true; }
+        void updateState(const QPaintEngineState &) override {}
+        void drawPixmap(const QRectF &, const QPixmap &, const QRectF &) override {}
+        void drawPath(const QPainterPath &) override {}
+        void drawPolygon(const QPointF *, int, PolygonDrawMode) override {}
+        void drawLines(const QLineF *, int) override {}
+        void drawRects(const QRectF *rects, int count) override
+        {
+            for (int i = 0; i < count; ++i)
+                m_page->boxes.append(state->transform().mapRect(rects[i]));
+        }
+        void drawTextItem(const QPointF &p, const QTextItem &item) override
+        {
+            const QFontMetricsF metrics(item.font());
+            const QRectF line(p.x(), p.y() - item.ascent(), item.width(), item.ascent() + item.descent());
+            m_page->texts.append({item.text(), item.font(), state->transform().mapRect(line)});
+        }
+        Type type() const override { return User; }
+
+    private:
+        PageRecorder *m_page;
+    };
+    mutable Engine m_engine{this};
+};
+
+bool within(const QRectF &inner, const QRectF &outer)
+{
+    return outer.adjusted(-0.5, -0.5, 0.5, 0.5).contains(inner);
+}
+
+} // namespace
+
+class TestLanguages : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        setupApplication();
+        // The glyph check sees a box where no font has the character (a private-use one).
+        QCOMPARE(missingGlyphs(QString::fromUcs4(U"a\U0010FFFD"), uiFont(8.25)), 1);
+    }
+    void language_isTheFirstOfTheUsersThatIsShipped_data();
+    void language_isTheFirstOfTheUsersThatIsShipped();
+    void everyText_isInTheLanguage_data();
+    void everyText_isInTheLanguage();
+    void byName_ranksInTheLanguagesOrder_data();
+    void byName_ranksInTheLanguagesOrder();
+    void byName_equalNamesKeepTheEnglishOrder();
+    void everyText_fitsWithEveryGlyph_data();
+    void everyText_fitsWithEveryGlyph();
+};
+
+void TestLanguages::language_isTheFirstOfTheUsersThatIsShipped_data()
+{
+    QTest::addColumn<QStringList>("uiLanguages");
+    QTest::addColumn<QString>("expected"); // "en": the program's own English
+
+    QTest::newRow("german") << QStringList{"de-DE", "en-US"} << "de";
+    QTest::newRow("austrian german") << QStringList{"de-AT"} << "de";
+    QTest::newRow("english before german") << QStringList{"en-GB", "de-DE"} << "en";
+    QTest::newRow("korean, then french") << QStringList{"ko-KR", "fr-FR"} << "fr";
+    QTest::newRow("only korean") << QStringList{"ko-KR"} << "en";
+    QTest::newRow("portuguese") << QStringList{"pt"} << "pt_BR";
+    QTest::newRow("chinese") << QStringList{"zh-CN"} << "zh_CN";
+    QTest::newRow("C locale") << QStringList{"C"} << "en";
+    QTest::newRow("none") << QStringList{} << "en";
+}
+
+void TestLanguages::language_isTheFirstOfTheUsersThatIsShipped()
+{
+    QFETCH(QStringList, uiLanguages);
+    QFETCH(QString, expected);
+    const Translations translations(uiLanguages);
+    if (expected == "en") {
+        QCOMPARE(translations.language().language(), QLocale::English);
+        QCOMPARE(QCoreApplication::translate("ChartWindow", "&File"), QString("&File"));
+        QCOMPARE(QCoreApplication::translate("QPlatformTheme", "&Yes"), QString("&Yes"));
+    } else {
+        QCOMPARE(translations.language().language(), QLocale(expected).language());
+        if (expected.contains('_'))
+            QCOMPARE(translations.language().territory(), QLocale(expected).territory());
+        QVERIFY(QCoreApplication::translate("ChartWindow", "&File") != QString("&File"));
+        QVERIFY(QCoreApplication::translate("QPlatformTheme", "&Yes") != QString("&Yes"));
+    }
+}
+
+void TestLanguages::everyText_isInTheLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QList<int>>("elements");
+    QTest::addColumn<QStringList>("names"); // each language's standard names of those elements
+    QTest::addColumn<QString>("yes");       // Qt's own buttons
+    QTest::addColumn<QString>("no");
+    QTest::addColumn<QStringList>("sameAsEnglish"); // the controls whose text is the English word
+
+    const QList<int> elements{1, 26, 47, 80, 82};
+    QTest::newRow("de") << "de" << elements << QStringList{"Wasserstoff", "Eisen", "Silber", "Quecksilber", "Blei"}
+                        << "&Ja" << "&Nein" << QStringList{"frminfo"};
+    QTest::newRow("es") << "es" << elements << QStringList{"Hidrógeno", "Hierro", "Plata", "Mercurio", "Plomo"}
+                        << "&Sí" << "&No" << QStringList{};
+    QTest::newRow("fr") << "fr" << elements << QStringList{"Hydrogène", "Fer", "Argent", "Mercure", "Plomb"}
+                        << "&Oui" << "&Non" << QStringList{"frmoptions", "mnuoptions"};
+    QTest::newRow("it") << "it" << elements << QStringList{"Idrogeno", "Ferro", "Argento", "Mercurio", "Piombo"}
+                        << "&Sì" << "&No" << QStringList{"mnufile"};
+    QTest::newRow("ja") << "ja" << elements << QStringList{"水素", "鉄", "銀", "水銀", "鉛"} << "はい(&Y)"
+                        << "いいえ(&N)" << QStringList{};
+    QTest::newRow("nl") << "nl" << elements << QStringList{"Waterstof", "IJzer", "Zilver", "Kwik", "Lood"} << "&Ja"
+                        << "&Nee" << QStringList{};
+    QTest::newRow("pl") << "pl" << elements << QStringList{"Wodór", "Żelazo", "Srebro", "Rtęć", "Ołów"} << "&Tak"
+                        << "&Nie" << QStringList{};
+    QTest::newRow("pt_BR") << "pt_BR" << elements << QStringList{"Hidrogênio", "Ferro", "Prata", "Mercúrio", "Chumbo"}
+                           << "&Sim" << "&Não" << QStringList{};
+    QTest::newRow("ru") << "ru" << elements << QStringList{"Водород", "Железо", "Серебро", "Ртуть", "Свинец"}
+                        << "&Да" << "&Нет" << QStringList{};
+    QTest::newRow("tr") << "tr" << elements << QStringList{"Hidrojen", "Demir", "Gümüş", "Cıva", "Kurşun"}
+                        << "&Evet" << "&Hayır" << QStringList{};
+    QTest::newRow("uk") << "uk" << elements << QStringList{"Гідроген", "Ферум", "Аргентум", "Меркурій", "Плюмбум"}
+                        << "Т&ак" << "&Ні" << QStringList{};
+    QTest::newRow("zh_CN") << "zh_CN" << elements << QStringList{"氢", "铁", "银", "汞", "铅"} << "是(&Y)"
+                           << "否(&N)" << QStringList{};
+}
+
+void TestLanguages::everyText_isInTheLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QList<int>, elements);
+    QFETCH(QStringList, names);
+    QFETCH(QString, yes);
+    QFETCH(QString, no);
+    QFETCH(QStringList, sameAsEnglish);
+
+    QMap<QString, QString> english;
+    {
+        ChartFixture f;
+        english = shownTexts(f);
+    }
+    const Translations translations({language});
+    ChartFixture f;
+    f.chart->show();
+    QVERIFY(QTest::qWaitForWindowActive(f.chart.get()));
+
+    const QMap<QString, QString> translated = shownTexts(f);
+    QCOMPARE(translated.keys(), english.keys());
+    for (auto it = english.cbegin(); it != english.cend(); ++it)
+        QVERIFY2(translated.value(it.key()) != it.value() || sameAsEnglish.contains(it.key()),
+                 qPrintable(QString("%1 is still \"%2\"").arg(it.key(), it.value())));
+
+    // Each menu's access keys are its own: a key opens one item.
+    QList<QList<QAction *>> menus{f.chart->menuBar()->actions()};
+    for (QMenu *m : f.chart->menuBar()->findChildren<QMenu *>())
+        menus.append(m->actions());
+    for (const QList<QAction *> &items : menus) {
+        QSet<int> keys;
+        for (QAction *a : items) {
+            const QKeySequence key = QKeySequence::mnemonic(a->text());
+            QVERIFY2(!key.isEmpty(), qPrintable(a->text() + " has no access key"));
+            QVERIFY2(!keys.contains(key[0].toCombined()), qPrintable(a->text() + " shares its access key"));
+            keys.insert(key[0].toCombined());
+        }
+    }
+
+    f.chart->findChild<QAction *>("mnuname")->trigger();
+    auto *grid = f.chart->rankingWindow()->findChild<QTableWidget *>("MSFG1");
+    QStringList gridNames;
+    for (int r = 0; r < grid->rowCount(); ++r)
+        gridNames.append(grid->item(r, 3)->text());
+    f.chart->rankingWindow()->close();
+    for (int i = 0; i < elements.size(); ++i) {
+        const int n = elements.at(i);
+        f.chart->button(n)->click();
+        QCOMPARE(f.label("lbl1"), names.at(i));
+        QCOMPARE(f.chart->button(n)->toolTip(), names.at(i));
+        QVERIFY2(gridNames.contains(names.at(i)), qPrintable(names.at(i)));
+    }
+    // Symbols and numbers stay as they are: "." and the scale's letter.
+    QCOMPARE(f.panel().mid(0, 3), (QStringList{"82", "Pb", "207.2"}));
+    QCOMPARE(f.label("lblmelt"), QString("327.502 C"));
+
+    MessageBoxAnswers answer({QMessageBox::No});
+    f.chart->close();
+    QCOMPARE(answer.seen.size(), 1);
+    QVERIFY(answer.seen.first().text != "Are you sure you want to quit?");
+    QCOMPARE(answer.seen.first().title, QString("Zuzorov"));
+    QCOMPARE(answer.seen.first().buttonTexts.value(QMessageBox::Yes), yes);
+    QCOMPARE(answer.seen.first().buttonTexts.value(QMessageBox::No), no);
+}
+
+void TestLanguages::byName_ranksInTheLanguagesOrder_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QList<int>>("inOrder"); // a run of consecutive ranks, by element number
+
+    // Hassium, Hélium, Holmium: a plain comparison of characters puts "é" after every plain letter.
+    QTest::newRow("fr: Hélium between Hassium and Holmium") << "fr" << QList<int>{108, 2, 67};
+    // Samarium, Sauerstoff, Scandium, Schwefel: oxygen and sulfur among the S, as a German reader looks for them.
+    QTest::newRow("de: Samarium, Sauerstoff, Scandium, Schwefel") << "de" << QList<int>{62, 8, 21, 16};
+    for (const QString &language : languages)
+        QTest::newRow(qPrintable(language + ": whole ranking")) << language << QList<int>{};
+}
+
+void TestLanguages::byName_ranksInTheLanguagesOrder()
+{
+    QFETCH(QString, language);
+    QFETCH(QList<int>, inOrder);
+    const Translations translations({language});
+    Module1 module;
+    module.setNameLanguage(translations.language());
+    module.sortname();
+    QList<int> ranked;
+    for (int k = 1; k <= elementCount; ++k)
+        ranked.append(rankelement(module.ranking(k)));
+
+    if (inOrder.isEmpty()) {
+        QList<int> all = ranked;
+        std::sort(all.begin(), all.end());
+        for (int n = 1; n <= elementCount; ++n)
+            QCOMPARE(all.at(n - 1), n);
+        const QCollator collator(translations.language());
+        for (int k = 1; k < elementCount; ++k)
+            QVERIFY2(collator.compare(elementName(ranked.at(k - 1)), elementName(ranked.at(k))) <= 0,
+                     qPrintable(elementName(ranked.at(k - 1)) + " before " + elementName(ranked.at(k))));
+        return;
+    }
+    const qsizetype first = ranked.indexOf(inOrder.first());
+    QCOMPARE(ranked.mid(first, inOrder.size()), inOrder);
+}
+
+void TestLanguages::byName_equalNamesKeepTheEnglishOrder()
+{
+    // A language in which every element has the same name: the ranking is the English one.
+    class SameName : public QTranslator {
+    public:
+        QString translate(const char *context, const char *, const char *, int) const override
+        {
+            return qstrcmp(context, "Element") == 0 ? QStringLiteral("x") : QString();
+        }
+        bool isEmpty() const override { return false; }
+    } sameName;
+    Module1 english;
+    english.sortname();
+    QCoreApplication::installTranslator(&sameName);
+    Module1 module;
+    module.setNameLanguage(QLocale(QLocale::French));
+    module.sortname();
+    QCoreApplication::removeTranslator(&sameName);
+    for (int k = 1; k <= elementCount; ++k)
+        QCOMPARE(module.ranking(k), english.ranking(k));
+}
+
+void TestLanguages::everyText_fitsWithEveryGlyph_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::newRow("en") << "en";
+    for (const QString &language : languages)
+        QTest::newRow(qPrintable(language)) << language;
+}
+
+void TestLanguages::everyText_fitsWithEveryGlyph()
+{
+    QFETCH(QString, language);
+    const Translations translations({language});
+    QStringList faults;
+    auto glyphs = [&faults](const QString &where, const QString &text, const QFont &font) {
+        if (const int missing = missingGlyphs(text, font))
+            faults.append(QString("%1: \"%2\" draws %3 missing-glyph boxes").arg(where, text).arg(missing));
+    };
+    auto fits = [&faults, &glyphs](const QString &where, const QString &text, const QFont &font, int room) {
+        glyphs(where, text, font);
+        const int width = QFontMetrics(font).horizontalAdvance(text);
+        if (width > room)
+            faults.append(QString("%1: \"%2\" is %3 pixels wide in %4").arg(where, text).arg(width).arg(room));
+    };
+    auto fitsButton = [&fits](QAbstractButton *b) {
+        QStyleOptionButton option;
+        option.initFrom(b);
+        option.text = b->text();
+        const QRect contents = b->style()->subElementRect(QStyle::SE_PushButtonContents, &option, b);
+        fits(b->objectName(), withoutMnemonic(b->text()), b->font(), contents.width());
+    };
+    auto fitsWrapped = [&faults, &glyphs](QLabel *label) {
+        glyphs(label->objectName(), label->text(), label->font());
+        const QRect needed = QFontMetrics(label->font())
+                                 .boundingRect(QRect(0, 0, label->width(), 10000), Qt::TextWordWrap, label->text());
+        if (needed.width() > label->width() || needed.height() > label->height())
+            faults.append(QString("%1: \"%2\" needs %3x%4 in %5x%6")
+                              .arg(label->objectName(), label->text())
+                              .arg(needed.width())
+                              .arg(needed.height())
+                              .arg(label->width())
+                              .arg(label->height()));
+    };
+
+    ChartFixture f;
+    f.chart->show();
+    QVERIFY(QTest::qWaitForWindowExposed(f.chart.get()));
+    for (QAction *menu : f.chart->menuBar()->actions()) {
+        glyphs("menu", withoutMnemonic(menu->text()), f.chart->menuBar()->font());
+        for (QAction *a : menu->menu()->actions())
+            glyphs("menu", withoutMnemonic(a->text()), menu->menu()->font());
+    }
+    glyphs("title", f.chart->windowTitle(), f.chart->font());
+    for (int n = 1; n <= elementCount; ++n) {
+        f.chart->showelement(n);
+        // The panel's labels are one line each; a long text there is drawn narrower, so it is measured in the
+        // font the label draws with.
+        for (const char *name : {"lbl1", "lbl2", "lbl3", "lbl4", "lblmelt", "lblboil", "Label1", "Label2"}) {
+            auto *label = f.chart->findChild<QLabel *>(name);
+            fits(QString("%1 of %2").arg(name).arg(n), label->text(), label->font(), label->width());
+        }
+        glyphs("spoken", f.chart->button(n)->accessibleDescription(), f.chart->font());
+    }
+    // The captions stand in front of the values they name; the value is centred clear of them.
+    for (const char *caption : {"Label1", "Label2"}) {
+        auto *label = f.chart->findChild<QLabel *>(caption);
+        fits(caption, label->text(), label->font(), f.chart->findChild<QLabel *>("lblmelt")->x() - label->x());
+    }
+
+    f.chart->findChild<QAction *>("mnuname")->trigger();
+    RankingWindow *ranking = f.chart->rankingWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(ranking));
+    glyphs("title", ranking->windowTitle(), ranking->font());
+    for (QPushButton *b : ranking->findChildren<QPushButton *>())
+        fitsButton(b);
+    auto *grid = ranking->findChild<QTableWidget *>("MSFG1");
+    const int padding = 2 * (grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1);
+    for (int r = 0; r < grid->rowCount(); ++r) {
+        for (int c : {3, 5, 6}) {
+            QTableWidgetItem *cell = grid->item(r, c);
+            // Converted temperatures may be elided in their narrow columns (their tool tips show them whole);
+            // names and "unknown" must fit.
+            if (c != 3 && cell->text().contains(QRegularExpression("\\d")))
+                continue;
+            const QFont font = cell->data(Qt::FontRole).isValid() ? cell->font() : grid->font();
+            fits(QString("row %1, column %2").arg(r + 1).arg(c), cell->text(), font, grid->columnWidth(c) - padding);
+        }
+    }
+    ranking->close();
+
+    f.chart->findChild<QAction *>("mnuoptions")->trigger();
+    OptionsWindow *options = f.chart->optionsWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(options));
+    glyphs("title", options->windowTitle(), options->font());
+    auto *label1 = options->findChild<QLabel *>("Label1");
+    fits("Options Label1", label1->text(), label1->font(), label1->width());
+    for (QRadioButton *r : options->findChildren<QRadioButton *>())
+        if (r->sizeHint().width() > r->width())
+            faults.append(QString("\"%1\" needs %2 pixels in %3").arg(r->text()).arg(r->sizeHint().width()).arg(r->width()));
+    fitsButton(options->findChild<QPushButton *>("cmdenter"));
+    options->close();
+
+    SplashWindow splash(60000);
+    for (QLabel *label : splash.findChildren<QLabel *>())
+        fitsWrapped(label);
+
+    // The printed page: a text in a box stays in it; every other text stays on the picture, clear of the boxes
+    // and of every other text.
+    PageRecorder page;
+    {
+        QPainter p(&page);
+        PrintPage::drawPicture(p);
+    }
+    QVERIFY(page.texts.size() > 4 * elementCount);
+    const QRectF picture(0, 0, PrintPage::pictureWidth, PrintPage::pictureHeight);
+    QList<PageRecorder::Text> free;
+    for (const PageRecorder::Text &t : page.texts) {
+        glyphs("page", t.text, t.font);
+        const auto box = std::find_if(page.boxes.cbegin(), page.boxes.cend(),
+                                      [&t](const QRectF &b) { return b.contains(t.rect.center()); });
+        if (box != page.boxes.cend()) {
+            if (!within(t.rect, *box))
+                faults.append(QString("page: \"%1\" leaves its box").arg(t.text));
+            continue;
+        }
+        if (!within(t.rect, picture))
+            faults.append(QString("page: \"%1\" leaves the picture").arg(t.text));
+        for (const QRectF &b : page.boxes)
+            if (t.rect.adjusted(0.5, 0.5, -0.5, -0.5).intersects(b))
+                faults.append(QString("page: \"%1\" runs into a box").arg(t.text));
+        for (const PageRecorder::Text &other : free)
+            if (t.rect.adjusted(0.5, 0.5, -0.5, -0.5).intersects(other.rect))
+                faults.append(QString("page: \"%1\" runs into \"%2\"").arg(t.text, other.text));
+        free.append(t);
+    }
+
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+}
+
+QTEST_MAIN(TestLanguages)
+#include "tst_languages.moc"
