@@ -75,6 +75,8 @@ private slots:
     void everyMessage_isTranslatedSoundly();
     void build_compilesWithoutAWarning_data() { everyMessage_isTranslatedSoundly_data(); }
     void build_compilesWithoutAWarning();
+    void desktopEntryAndMetainfo_speakEveryLanguage_data();
+    void desktopEntryAndMetainfo_speakEveryLanguage();
 };
 
 void TestTranslations::everyMessage_isTranslatedSoundly_data()
@@ -127,6 +129,48 @@ void TestTranslations::build_compilesWithoutAWarning()
     // Nothing but the one line that says what was generated.
     const QStringList lines = said.trimmed().split('\n');
     QVERIFY2(lines.size() == 2 && lines.first().startsWith("Updating"), qPrintable(said));
+}
+
+void TestTranslations::desktopEntryAndMetainfo_speakEveryLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    const QStringList files = QDir(QStringLiteral(ZUZOROV_TS_DIR)).entryList({QStringLiteral("zuzorov_*.ts")});
+    for (QString file : files)
+        QTest::newRow(qPrintable(file)) << file.remove("zuzorov_").remove(".ts");
+}
+
+void TestTranslations::desktopEntryAndMetainfo_speakEveryLanguage()
+{
+    QFETCH(QString, language);
+    const QString base = QStringLiteral(ZUZOROV_DESKTOP_DIR "/example.zuzorov.Zuzorov");
+
+    QFile desktop(base + ".desktop");
+    QVERIFY(desktop.open(QIODevice::ReadOnly));
+    QMap<QString, QString> entry;
+    for (const QByteArray &line : desktop.readAll().split('\n')) {
+        const qsizetype eq = line.indexOf('=');
+        if (eq > 0)
+            entry[QString::fromUtf8(line.left(eq))] = QString::fromUtf8(line.mid(eq + 1));
+    }
+    QCOMPARE(entry.value("Name[" + language + "]"), QString("Zuzorov"));
+    for (const QString key : {"GenericName", "Comment", "Keywords"}) {
+        const QString translated = entry.value(key + "[" + language + "]");
+        QVERIFY2(!translated.isEmpty() && translated != entry.value(key), qPrintable(key));
+    }
+    QVERIFY(entry.value("Keywords[" + language + "]").endsWith(';'));
+
+    QFile metainfo(base + ".metainfo.xml.in");
+    QVERIFY(metainfo.open(QIODevice::ReadOnly));
+    QMap<QString, int> count; // element name -> how many carry this language
+    QXmlStreamReader xml(&metainfo);
+    while (xml.readNext() != QXmlStreamReader::EndDocument && !xml.hasError()) {
+        if (xml.isStartElement() && xml.attributes().value("xml:lang") == language &&
+            !xml.readElementText().trimmed().isEmpty())
+            ++count[xml.name().toString()];
+    }
+    QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
+    const QMap<QString, int> expected{{"summary", 1}, {"p", 1}, {"li", 3}, {"caption", 2}};
+    QCOMPARE(count, expected);
 }
 
 QTEST_MAIN(TestTranslations)

@@ -3,9 +3,11 @@
 # Orca, whose debug log records everything it would say (speech goes to espeak-ng on ALSA's null device).
 # The element buttons are driven from the keyboard with xdotool, and Orca's words after each key are checked.
 # Exit 77 (skipped) where a part of that desktop is not installed; a part that is there but does not start fails.
-# Usage: orca-hears.sh PROGRAM     (KEEP=1 keeps the work directory with Orca's log, to look into)
+# Usage: orca-hears.sh PROGRAM [de]   (KEEP=1 keeps the work directory with Orca's log, to look into)
+# With "de" the desktop, Orca and the program run in German.
 set -euo pipefail
 program=$1
+language=${2:-en}
 source "$(dirname "$0")/desktop-lib.sh"
 skip() { echo "SKIP: $*"; exit 77; }
 [ -n "${ZUZOROV_NO_DISPLAY_TESTS:-}" ] && skip "ZUZOROV_NO_DISPLAY_TESTS is set: no display here"
@@ -46,6 +48,12 @@ echo 'pcm.!default { type null }' >"$HOME/.asoundrc"
 sed -e 's/^# *AudioOutputMethod .*/AudioOutputMethod "alsa"/' -e 's/^# *DefaultModule .*/DefaultModule espeak-ng/' \
     /etc/speech-dispatcher/speechd.conf >"$XDG_CONFIG_HOME/speech-dispatcher/speechd.conf"
 
+if [ "$language" = de ]; then
+    locale -a 2>/dev/null | grep -qi '^de_DE\.utf-\?8$' || skip "the de_DE.UTF-8 locale is not generated"
+    export LANG=de_DE.UTF-8 LANGUAGE=de
+    unset LC_ALL LC_MESSAGES
+fi
+
 desktop_start 1280x1024 || { desktop_logs; echo "FAIL: $desktop_why"; exit 1; }
 eval "$(dbus-launch --sh-syntax)"
 "$launcher" --launch-immediately >"$work/at-spi.log" 2>&1 &
@@ -68,7 +76,9 @@ cp "$program" "$work/zuzorov"
 opened=$(wc -l <"$log")
 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb "$work/zuzorov" >"$work/program.log" 2>&1 &
 pids+=($!)
-chart=$(find_window '^Zuzorov provided by Dezeri Vuzavudurez$' || true)
+title='^Zuzorov provided by Dezeri Vuzavudurez$'
+[ "$language" = de ] && title='^Zuzorov bereitgestellt von Dezeri Vuzavudurez$'
+chart=$(find_window "$title" || true)
 [ -n "$chart" ] || { echo "FAIL: the chart window did not show"; exit 1; }
 xdotool windowactivate --sync "$chart" >/dev/null 2>&1 || true
 
@@ -110,6 +120,24 @@ hears() {
         failed=1
     fi
 }
+
+if [ "$language" = de ]; then
+    # In German, the program's words and Orca's own.
+    hears "the chart window opens" "" "Wasserstoff" "ausgewählt Radioknopf" "Ordnungszahl 1, Atommasse 1.0079, Symbol H"
+    hears "Tab to helium" Tab "Helium" "Ordnungszahl 2, Atommasse 4.002602, Symbol He"
+    hears "Space on helium" space \
+        "Helium, Ordnungszahl 2, Symbol He, Atommasse 4.002602, schmilzt bei -272.2 C, siedet bei -268.934 C"
+    hears "Tab to lithium" Tab "Lithium" "Ordnungszahl 3"
+    # and espeak-ng is given German to speak them with.
+    if grep -q "SD rate .* language de" "$log"; then
+        echo "ok: speech-dispatcher speaks German"
+    else
+        echo "FAIL: speech-dispatcher was not given German:"
+        grep "SD rate" "$log" | tail -3
+        failed=1
+    fi
+    exit "$failed"
+fi
 
 # The window opens on hydrogen, the selected element.
 hears "the chart window opens" "" "Hydrogen" "selected radio button" "Atomic number 1, atomic weight 1.0079, symbol H"
