@@ -13,6 +13,7 @@
 #include "rankingwindow.h"
 #include "setup.h"
 #include "splashwindow.h"
+#include "translations.h"
 
 #include <QAction>
 #include <QApplication>
@@ -173,8 +174,11 @@ int rankingsChild(int argc, char **argv)
     QApplication app(argc, argv);
     QApplication::setStyle(new DesktopPaletteStyle);
     setupApplication();
+    // In the user's language, as the program starts: LANGUAGE=ja measures it in Japanese.
+    const Translations translations;
     QTemporaryDir dir;
     ProgramSetup setup;
+    setup.language = translations.language();
     setup.programDir = dir.path();
     setup.lockPath = dir.filePath("bench.lock");
     setup.splashMs = 0;
@@ -196,12 +200,18 @@ int rankingsChild(int argc, char **argv)
 int floorChild(int argc, char **argv)
 {
     QApplication app(argc, argv);
+    // One line in the user's language, so that the floor too loads the fonts of its script (Japanese and Chinese
+    // fonts are large): LANGUAGE=ja compares the program in Japanese with a bare window showing Japanese.
+    const Translations translations;
     QWidget window;
     window.setFixedSize(510, 319);
     for (int n = 0; n < 109; ++n) {
         auto *b = new QPushButton(QString::number(n + 1), &window);
         b->setGeometry(20 + 24 * (n % 18), 20 + 24 * (n / 18), 25, 25);
     }
+    auto *line =
+        new QLabel(QCoreApplication::translate("branding", "provided by %1").arg("Dezeri Vuzavudurez"), &window);
+    line->setGeometry(20, 190, 470, 20);
     PaintWatch watch(&app);
     watch.watch(&window);
     window.show();
@@ -215,8 +225,11 @@ int programChild(int argc, char **argv)
 {
     QApplication app(argc, argv);
     setupApplication();
+    // In the user's language, as the program starts: LANGUAGE=ja measures it in Japanese.
+    const Translations translations;
     QTemporaryDir dir;
     ProgramSetup setup;
+    setup.language = translations.language();
     setup.programDir = dir.path();
     setup.lockPath = dir.filePath("bench.lock");
     Program program(setup);

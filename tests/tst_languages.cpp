@@ -153,10 +153,7 @@ private:
     mutable Engine m_engine{this};
 };
 
-bool within(const QRectF &inner, const QRectF &outer)
-{
-    return outer.adjusted(-0.5, -0.5, 0.5, 0.5).contains(inner);
-}
+bool within(const QRectF &inner, const QRectF &outer) { return outer.adjusted(-0.5, -0.5, 0.5, 0.5).contains(inner); }
 
 } // namespace
 
@@ -226,13 +223,15 @@ void TestLanguages::everyText_isInTheLanguage_data()
 
     const QList<int> elements{1, 26, 47, 80, 82};
     QTest::newRow("de") << "de" << elements << QStringList{"Wasserstoff", "Eisen", "Silber", "Quecksilber", "Blei"}
-                        << "&Ja" << "&Nein" << QStringList{"frminfo"};
-    QTest::newRow("es") << "es" << elements << QStringList{"Hidrógeno", "Hierro", "Plata", "Mercurio", "Plomo"}
-                        << "&Sí" << "&No" << QStringList{};
-    QTest::newRow("fr") << "fr" << elements << QStringList{"Hydrogène", "Fer", "Argent", "Mercure", "Plomb"}
-                        << "&Oui" << "&Non" << QStringList{"frmoptions", "mnuoptions"};
+                        << "&Ja"
+                        << "&Nein" << QStringList{"frminfo"};
+    QTest::newRow("es") << "es" << elements << QStringList{"Hidrógeno", "Hierro", "Plata", "Mercurio", "Plomo"} << "&Sí"
+                        << "&No" << QStringList{};
+    QTest::newRow("fr") << "fr" << elements << QStringList{"Hydrogène", "Fer", "Argent", "Mercure", "Plomb"} << "&Oui"
+                        << "&Non" << QStringList{"frmoptions", "mnuoptions"};
     QTest::newRow("it") << "it" << elements << QStringList{"Idrogeno", "Ferro", "Argento", "Mercurio", "Piombo"}
-                        << "&Sì" << "&No" << QStringList{"mnufile"};
+                        << "&Sì"
+                        << "&No" << QStringList{"mnufile"};
     QTest::newRow("ja") << "ja" << elements << QStringList{"水素", "鉄", "銀", "水銀", "鉛"} << "はい(&Y)"
                         << "いいえ(&N)" << QStringList{};
     QTest::newRow("nl") << "nl" << elements << QStringList{"Waterstof", "IJzer", "Zilver", "Kwik", "Lood"} << "&Ja"
@@ -240,13 +239,15 @@ void TestLanguages::everyText_isInTheLanguage_data()
     QTest::newRow("pl") << "pl" << elements << QStringList{"Wodór", "Żelazo", "Srebro", "Rtęć", "Ołów"} << "&Tak"
                         << "&Nie" << QStringList{};
     QTest::newRow("pt_BR") << "pt_BR" << elements << QStringList{"Hidrogênio", "Ferro", "Prata", "Mercúrio", "Chumbo"}
-                           << "&Sim" << "&Não" << QStringList{};
-    QTest::newRow("ru") << "ru" << elements << QStringList{"Водород", "Железо", "Серебро", "Ртуть", "Свинец"}
-                        << "&Да" << "&Нет" << QStringList{};
-    QTest::newRow("tr") << "tr" << elements << QStringList{"Hidrojen", "Demir", "Gümüş", "Cıva", "Kurşun"}
-                        << "&Evet" << "&Hayır" << QStringList{};
+                           << "&Sim"
+                           << "&Não" << QStringList{};
+    QTest::newRow("ru") << "ru" << elements << QStringList{"Водород", "Железо", "Серебро", "Ртуть", "Свинец"} << "&Да"
+                        << "&Нет" << QStringList{};
+    QTest::newRow("tr") << "tr" << elements << QStringList{"Hidrojen", "Demir", "Gümüş", "Cıva", "Kurşun"} << "&Evet"
+                        << "&Hayır" << QStringList{};
     QTest::newRow("uk") << "uk" << elements << QStringList{"Гідроген", "Ферум", "Аргентум", "Меркурій", "Плюмбум"}
-                        << "Т&ак" << "&Ні" << QStringList{};
+                        << "Т&ак"
+                        << "&Ні" << QStringList{};
     QTest::newRow("zh_CN") << "zh_CN" << elements << QStringList{"氢", "铁", "银", "汞", "铅"} << "是(&Y)"
                            << "否(&N)" << QStringList{};
 }
@@ -425,6 +426,9 @@ void TestLanguages::everyText_fitsWithEveryGlyph()
     f.chart->show();
     QVERIFY(QTest::qWaitForWindowExposed(f.chart.get()));
     for (QAction *menu : f.chart->menuBar()->actions()) {
+        // A title past the menu bar's end would hide behind its overflow button.
+        if (f.chart->menuBar()->actionGeometry(menu).right() >= f.chart->menuBar()->width())
+            faults.append(QString("menu bar: \"%1\" does not fit").arg(menu->text()));
         glyphs("menu", withoutMnemonic(menu->text()), f.chart->menuBar()->font());
         for (QAction *a : menu->menu()->actions())
             glyphs("menu", withoutMnemonic(a->text()), menu->menu()->font());
@@ -475,7 +479,8 @@ void TestLanguages::everyText_fitsWithEveryGlyph()
     fits("Options Label1", label1->text(), label1->font(), label1->width());
     for (QRadioButton *r : options->findChildren<QRadioButton *>())
         if (r->sizeHint().width() > r->width())
-            faults.append(QString("\"%1\" needs %2 pixels in %3").arg(r->text()).arg(r->sizeHint().width()).arg(r->width()));
+            faults.append(
+                QString("\"%1\" needs %2 pixels in %3").arg(r->text()).arg(r->sizeHint().width()).arg(r->width()));
     fitsButton(options->findChild<QPushButton *>("cmdenter"));
     options->close();
 

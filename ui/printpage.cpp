@@ -97,8 +97,7 @@ void PrintPage::drawPicture(QPainter &p)
     // The key, in the space above the transition metals: hydrogen's box with its four lines explained.
     const QRectF key(margin + 3.6 * boxWidth, bodyTop + 0.15 * boxHeight, 1.5 * boxWidth, 2.3 * boxHeight);
     const ElementEntry &h = element(1);
-    drawBox(p, key, 1, QString::fromLatin1(h.symbol), weighttext(QString::fromLatin1(h.weight)),
-            elementName(1), 1.5);
+    drawBox(p, key, 1, QString::fromLatin1(h.symbol), weighttext(QString::fromLatin1(h.weight)), elementName(1), 1.5);
     // The key names the four lines of an element's box, each on one line.
     const QString lines[] = {
         QCoreApplication::translate("PrintPage", "Atomic number"), QCoreApplication::translate("PrintPage", "Symbol"),

@@ -170,7 +170,8 @@ void RankingWindow::fill()
         setCellText(k, 3, elementName(n));
         // A name longer than its column is drawn narrower; the cell's padding is the style's.
         QTableWidgetItem *name = m_msfg1->item(k - 1, 3);
-        const int room = m_msfg1->columnWidth(3) - 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, m_msfg1) + 1);
+        const int room =
+            m_msfg1->columnWidth(3) - 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, m_msfg1) + 1);
         const QFont font = fittedFont(m_msfg1->font(), name->text(), room);
         name->setData(Qt::FontRole, font.stretch() == QFont::Unstretched ? QVariant() : QVariant(font));
         setCellText(k, 5, temptext(m_module.meltpoint(n), scale));
