@@ -63,6 +63,8 @@ QMap<QString, QString> shownTexts(ChartFixture &f)
     texts["Label1"] = f.label("Label1");
     texts["Label2"] = f.label("Label2");
     texts["lbl1 accessible"] = f.chart->findChild<QLabel *>("lbl1")->accessibleName();
+    texts["cmd1 spoken"] = f.chart->button(1)->spokenDescription();
+    texts["La* spoken"] = f.chart->button(57)->spokenDescription();
 
     f.chart->findChild<QAction *>("mnuname")->trigger();
     RankingWindow *ranking = f.chart->rankingWindow();
@@ -297,9 +299,15 @@ void TestLanguages::everyText_isInTheLanguage()
     for (int r = 0; r < grid->rowCount(); ++r)
         gridNames.append(grid->item(r, 3)->text());
     f.chart->rankingWindow()->close();
+    AnnouncementRecorder heard;
     for (int i = 0; i < elements.size(); ++i) {
         const int n = elements.at(i);
         f.chart->button(n)->click();
+        // What a screen reader says on the selection: the name, and no English around it.
+        QVERIFY(!heard.announcements.isEmpty());
+        QVERIFY2(heard.announcements.last().startsWith(names.at(i)) &&
+                     !heard.announcements.last().contains("atomic number"),
+                 qPrintable(heard.announcements.last()));
         QCOMPARE(f.label("lbl1"), names.at(i));
         QCOMPARE(f.chart->button(n)->toolTip(), names.at(i));
         QVERIFY2(gridNames.contains(names.at(i)), qPrintable(names.at(i)));
@@ -442,7 +450,7 @@ void TestLanguages::everyText_fitsWithEveryGlyph()
             auto *label = f.chart->findChild<QLabel *>(name);
             fits(QString("%1 of %2").arg(name).arg(n), label->text(), label->font(), label->width());
         }
-        glyphs("spoken", f.chart->button(n)->accessibleDescription(), f.chart->font());
+        glyphs("spoken", f.chart->button(n)->spokenDescription(), f.chart->font());
     }
     // The captions stand in front of the values they name; the value is centred clear of them.
     for (const char *caption : {"Label1", "Label2"}) {
