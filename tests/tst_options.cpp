@@ -156,7 +156,8 @@ void TestOptions::failedSave_keepsTheOldFileWhole()
     options.setTempscale(1);
     QVERIFY(!options.saveoptions());
     QCOMPARE(contents(moved + "/options.txt"), QByteArray("3\r\n"));
-    // Where and why, for each file tried.
+    // Where and why, for each file tried, and only for this save: a second try says it once again.
+    QVERIFY(!options.saveoptions());
     const QStringList why = options.saveError().split('\n');
     QCOMPARE(why.size(), 2);
     QVERIFY2(why[0].startsWith(m_program + "/options.txt: "), qPrintable(why[0]));

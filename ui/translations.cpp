@@ -22,9 +22,3 @@ Translations::Translations(const QStringList &uiLanguages)
         return;
     }
 }
-
-Translations::~Translations()
-{
-    QCoreApplication::removeTranslator(&m_qt);
-    QCoreApplication::removeTranslator(&m_own);
-}
