@@ -86,9 +86,11 @@ QMap<QString, QString> shownTexts(ChartFixture &f)
     return texts;
 }
 
-// Records where the printed page draws its texts and boxes, in the picture's own pixels.
-class PageRecorder : public QPaintDevice {
+// Records the texts and boxes painted on it, where they go: the printed page's, or a widget's as it shows them.
+class TextRecorder : public QPaintDevice {
 public:
+    explicit TextRecorder(QSize size) : m_size(size) {}
+
     struct Text {
         QString text;
         QFont font;
@@ -104,9 +106,9 @@ protected:
     {
         switch (m) {
         case PdmWidth:
-            return PrintPage::pictureWidth;
+            return m_size.width();
         case PdmHeight:
-            return PrintPage::pictureHeight;
+            return m_size.height();
         case PdmDpiX:
         case PdmDpiY:
         case PdmPhysicalDpiX:
@@ -128,7 +130,7 @@ protected:
 private:
     class Engine : public QPaintEngine {
     public:
-        explicit Engine(PageRecorder *page) : QPaintEngine(AllFeatures), m_page(page) {}
+        explicit Engine(TextRecorder *page) : QPaintEngine(AllFeatures), m_page(page) {}
         bool begin(QPaintDevice *) override { return true; }
         bool end() override { return true; }
         void updateState(const QPaintEngineState &) override {}
@@ -150,8 +152,9 @@ private:
         Type type() const override { return User; }
 
     private:
-        PageRecorder *m_page;
+        TextRecorder *m_page;
     };
+    QSize m_size;
     mutable Engine m_engine{this};
 };
 
@@ -464,19 +467,25 @@ void TestLanguages::everyText_fitsWithEveryGlyph()
     glyphs("title", ranking->windowTitle(), ranking->font());
     for (QPushButton *b : ranking->findChildren<QPushButton *>())
         fitsButton(b);
+    // The grid as it paints every row: a text too long for its cell is painted cut short, ending in "…".
+    // Converted temperatures may be, in their narrow columns (their tool tips show them whole); names and
+    // "unknown" must not.
     auto *grid = ranking->findChild<QTableWidget *>("MSFG1");
-    const int padding = 2 * (grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1);
-    for (int r = 0; r < grid->rowCount(); ++r) {
-        for (int c : {3, 5, 6}) {
-            QTableWidgetItem *cell = grid->item(r, c);
-            // Converted temperatures may be elided in their narrow columns (their tool tips show them whole);
-            // names and "unknown" must fit.
-            if (c != 3 && cell->text().contains(QRegularExpression("\\d")))
-                continue;
-            const QFont font = cell->data(Qt::FontRole).isValid() ? cell->font() : grid->font();
-            fits(QString("row %1, column %2").arg(r + 1).arg(c), cell->text(), font, grid->columnWidth(c) - padding);
-        }
+    grid->resize(grid->width(), grid->horizontalHeader()->height() + grid->rowHeight(0) * (grid->rowCount() + 1));
+    TextRecorder cells(grid->viewport()->size());
+    grid->viewport()->render(&cells);
+    QStringList painted;
+    for (const TextRecorder::Text &t : cells.texts) {
+        painted.append(t.text);
+        glyphs("grid", t.text, t.font);
+        if (t.text.contains(QChar(0x2026)) && !t.text.contains(QRegularExpression("\\d")))
+            faults.append(QString("grid: \"%1\" is cut short").arg(t.text));
     }
+    // A name of two scripts (Japanese "ケイ素") is painted as two runs, one after the other.
+    const QString all = painted.join(QString());
+    for (int n = 1; n <= elementCount; ++n)
+        if (!all.contains(elementName(n)))
+            faults.append(QString("grid: \"%1\" is not painted whole").arg(elementName(n)));
     ranking->close();
 
     f.chart->findChild<QAction *>("mnuoptions")->trigger();
@@ -498,15 +507,15 @@ void TestLanguages::everyText_fitsWithEveryGlyph()
 
     // The printed page: a text in a box stays in it; every other text stays on the picture, clear of the boxes
     // and of every other text.
-    PageRecorder page;
+    TextRecorder page(QSize(PrintPage::pictureWidth, PrintPage::pictureHeight));
     {
         QPainter p(&page);
         PrintPage::drawPicture(p);
     }
     QVERIFY(page.texts.size() > 4 * elementCount);
     const QRectF picture(0, 0, PrintPage::pictureWidth, PrintPage::pictureHeight);
-    QList<PageRecorder::Text> free;
-    for (const PageRecorder::Text &t : page.texts) {
+    QList<TextRecorder::Text> free;
+    for (const TextRecorder::Text &t : page.texts) {
         glyphs("page", t.text, t.font);
         const auto box = std::find_if(page.boxes.cbegin(), page.boxes.cend(),
                                       [&t](const QRectF &b) { return b.contains(t.rect.center()); });
@@ -520,7 +529,7 @@ void TestLanguages::everyText_fitsWithEveryGlyph()
         for (const QRectF &b : page.boxes)
             if (t.rect.adjusted(0.5, 0.5, -0.5, -0.5).intersects(b))
                 faults.append(QString("page: \"%1\" runs into a box").arg(t.text));
-        for (const PageRecorder::Text &other : free)
+        for (const TextRecorder::Text &other : free)
             if (t.rect.adjusted(0.5, 0.5, -0.5, -0.5).intersects(other.rect))
                 faults.append(QString("page: \"%1\" runs into \"%2\"").arg(t.text, other.text));
         free.append(t);

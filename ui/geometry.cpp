@@ -26,8 +26,13 @@ QFont fittedFont(const QFont &font, const QString &text, double room)
     QFont fitted = font;
     fitted.setStretch(QFont::Unstretched);
     const double needed = QFontMetricsF(fitted).horizontalAdvance(text);
-    if (needed > room && needed > 0)
-        fitted.setStretch(std::max(40, static_cast<int>(100 * room / needed)));
+    if (needed <= room || needed <= 0)
+        return fitted;
+    // Glyph advances round at each width, so the first guess may still be a fraction of a pixel too wide.
+    int stretch = std::max(40, static_cast<int>(100 * room / needed));
+    fitted.setStretch(stretch);
+    while (stretch > 40 && QFontMetricsF(fitted).horizontalAdvance(text) > room)
+        fitted.setStretch(--stretch);
     return fitted;
 }
 

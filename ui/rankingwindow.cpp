@@ -168,10 +168,11 @@ void RankingWindow::fill()
         setCellText(k, 4, weighttext(QString::fromLatin1(e.weight)));
         setCellText(k, 2, QString::fromLatin1(e.symbol));
         setCellText(k, 3, elementName(n));
-        // A name longer than its column is drawn narrower; the cell's padding is the style's.
+        // A name longer than its column is drawn narrower, not cut short with "...". The cell gives its text its
+        // width less the grid line and the style's margin on either side.
         QTableWidgetItem *name = m_msfg1->item(k - 1, 3);
-        const int room =
-            m_msfg1->columnWidth(3) - 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, m_msfg1) + 1);
+        const int room = m_msfg1->columnWidth(3) - (m_msfg1->showGrid() ? 1 : 0) -
+                         2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, m_msfg1) + 1);
         const QFont font = fittedFont(m_msfg1->font(), name->text(), room);
         name->setData(Qt::FontRole, font.stretch() == QFont::Unstretched ? QVariant() : QVariant(font));
         setCellText(k, 5, temptext(m_module.meltpoint(n), scale));
