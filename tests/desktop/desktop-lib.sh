@@ -33,20 +33,27 @@ desktop_start() {
     until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' || [ $SECONDS -ge $deadline ]; do
         sleep 0.1
     done
-    xmessage -title desktop-ready-probe ready >/dev/null 2>&1 &
+    xmessage -title desktop-ready-probe ready >"$desktop_dir/probe.log" 2>&1 &
     probe=$!
+    local active= framed=
     while [ $SECONDS -lt $deadline ]; do
         id=$(xdotool search --name '^desktop-ready-probe$' 2>/dev/null | head -1) || true
-        if [ -n "$id" ] && [ "$(xdotool getactivewindow 2>/dev/null)" = "$id" ] &&
-            xprop -id "$id" _NET_FRAME_EXTENTS 2>/dev/null | grep -q '='; then
+        active=$(xdotool getactivewindow 2>/dev/null) || active=
+        framed=
+        [ -n "$id" ] && xprop -id "$id" _NET_FRAME_EXTENTS 2>/dev/null | grep -q '=' && framed=yes
+        if [ -n "$id" ] && [ "$active" = "$id" ] && [ -n "$framed" ]; then
             kill "$probe"
             wait "$probe" 2>/dev/null || true
             return 0
         fi
         sleep 0.1
     done
+    # What the display looked like at the end, for the logs: which step never came.
+    xprop -root >"$desktop_dir/root-window.log" 2>&1 || true
     kill "$probe" 2>/dev/null || true
-    desktop_why="openbox did not start managing windows within a minute"
+    desktop_why="openbox did not start managing windows within a minute (window manager announced:"
+    desktop_why+=" $(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && echo yes || echo no);"
+    desktop_why+=" probe window: ${id:-none}; framed: ${framed:-no}; active window: ${active:-none})"
     return 1
 }
 
