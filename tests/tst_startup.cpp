@@ -15,6 +15,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <chrono>
+#include <thread>
 #include <unistd.h>
 
 // Start-up: one copy per user, the splash, then the chart window in the saved scale; and the end of a run.
@@ -28,6 +30,7 @@ private slots:
     void secondCopyInProcess_refusedBeforeAnythingShows();
     void lockNotNamingRunningCopy_isTakenOver_data();
     void lockNotNamingRunningCopy_isTakenOver();
+    void lockBeingWritten_isLeftToTheStartingCopy();
     void quitYes_endsRun();
     void secondProcess_exitsAtOnceWhateverTmpdir();
     void noRuntimeDir_locksInCacheDir();
@@ -143,6 +146,28 @@ void TestStartup::lockNotNamingRunningCopy_isTakenOver()
     QVERIFY(program.start());
     QVERIFY(program.splash()->isVisible());
     QCOMPARE(lockOwner(m_dir->filePath("zuzorov.lock")), qint64(getpid()));
+}
+
+void TestStartup::lockBeingWritten_isLeftToTheStartingCopy()
+{
+    // What a running copy writes into its lock, made by a lock this test holds.
+    QLockFile own(m_dir->filePath("own.lock"));
+    QVERIFY(own.tryLock(0));
+    const QByteArray named = contents(m_dir->filePath("own.lock"));
+    // Another copy has just made the lock file and not yet written its name into it.
+    const QString lock = m_dir->filePath("zuzorov.lock");
+    write(lock, QByteArray());
+    std::thread startingCopy([&lock, &named] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        QFile f(lock);
+        if (f.open(QIODevice::WriteOnly | QIODevice::Append))
+            f.write(named);
+    });
+    Program second(setup());
+    const bool started = second.start();
+    startingCopy.join();
+    QVERIFY(!started);
+    QCOMPARE(contents(lock), named);
 }
 
 void TestStartup::quitYes_endsRun()

@@ -1,9 +1,11 @@
 #include "singlecopy.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <QThread>
 
 SingleCopyLock::SingleCopyLock(QString path) : m_path(std::move(path)) {}
 
@@ -33,13 +35,9 @@ SingleCopyLock::Outcome SingleCopyLock::acquire()
             return Taken;
         if (m_lock->error() != QLockFile::LockFailedError)
             break;
-        qint64 pid = 0;
-        QString host;
-        QString app;
-        if (m_lock->getLockInfo(&pid, &host, &app))
+        if (holderNamed())
             return HeldByRunningCopy;
-        // Empty or unreadable: no copy of this program wrote it. A copy that has only just made the file holds
-        // its system lock already, and then the file is not removed.
+        // Still empty or unreadable: no copy of this program wrote it.
         if (!m_lock->removeStaleLockFile() && QFileInfo::exists(m_path))
             return HeldByRunningCopy;
     }
@@ -47,6 +45,24 @@ SingleCopyLock::Outcome SingleCopyLock::acquire()
                 ? QCoreApplication::translate("SingleCopyLock", "%1 cannot be written").arg(m_path)
                 : QCoreApplication::translate("SingleCopyLock", "%1 cannot be used").arg(m_path);
     return Unavailable;
+}
+
+bool SingleCopyLock::holderNamed() const
+{
+    // A copy that is starting makes the file first and writes its name into it a moment later; until then the
+    // file is empty and not yet locked, and removing it would let both copies run. So an unreadable file is
+    // given a while to be written.
+    QDeadlineTimer patience(StartingCopyMs);
+    for (;;) {
+        qint64 pid = 0;
+        QString host;
+        QString app;
+        if (m_lock->getLockInfo(&pid, &host, &app))
+            return true;
+        if (patience.hasExpired() || !QFileInfo::exists(m_path))
+            return false;
+        QThread::msleep(10);
+    }
 }
 
 void SingleCopyLock::release()

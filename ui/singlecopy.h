@@ -23,7 +23,13 @@ public:
     // the shared temporary directory, so that TMPDIR does not decide which copies see each other.
     static QString standardPath();
 
+    // How long an empty lock file may be a copy that is starting before it counts as left behind.
+    static constexpr int StartingCopyMs = 500;
+
 private:
+    // Whether the lock file names a copy of this program, waiting for a starting copy to write its name.
+    bool holderNamed() const;
+
     QString m_path;
     std::unique_ptr<QLockFile> m_lock;
     QString m_why;
