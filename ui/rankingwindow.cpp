@@ -160,6 +160,10 @@ void RankingWindow::fill()
     }
 
     const int scale = m_options.tempscale();
+    // A name longer than its column is drawn narrower, not cut short with "...". The cell gives its text its width
+    // less the grid line and the style's margin on either side.
+    const int nameRoom = m_msfg1->columnWidth(3) - (m_msfg1->showGrid() ? 1 : 0) -
+                         2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, m_msfg1) + 1);
     for (int k = 1; k <= elementCount; ++k) {
         const int n = rankelement(m_module.ranking(k));
         const ElementEntry &e = element(n);
@@ -168,12 +172,8 @@ void RankingWindow::fill()
         setCellText(k, 4, weighttext(QString::fromLatin1(e.weight)));
         setCellText(k, 2, QString::fromLatin1(e.symbol));
         setCellText(k, 3, elementName(n));
-        // A name longer than its column is drawn narrower, not cut short with "...". The cell gives its text its
-        // width less the grid line and the style's margin on either side.
         QTableWidgetItem *name = m_msfg1->item(k - 1, 3);
-        const int room = m_msfg1->columnWidth(3) - (m_msfg1->showGrid() ? 1 : 0) -
-                         2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, m_msfg1) + 1);
-        const QFont font = fittedFont(m_msfg1->font(), name->text(), room);
+        const QFont font = fittedFont(m_msfg1->font(), name->text(), nameRoom);
         name->setData(Qt::FontRole, font.stretch() == QFont::Unstretched ? QVariant() : QVariant(font));
         setCellText(k, 5, temptext(m_module.meltpoint(n), scale));
         setCellText(k, 6, temptext(m_module.boilpoint(n), scale));
