@@ -1,5 +1,6 @@
 #include "geometry.h"
 
+#include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QLayout>
@@ -9,11 +10,31 @@
 #include <algorithm>
 #include <cmath>
 
+namespace {
+
+// The families asked for, best first, leaving out those not installed: for a family that is missing, Qt asks
+// fontconfig for its substitutes once for every script a text uses, milliseconds each at start-up.
+const QStringList &uiFamilies()
+{
+    static const QStringList families = [] {
+        const QStringList wanted{QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"),
+                                 QStringLiteral("Arial"), QStringLiteral("DejaVu Sans")};
+        const QStringList installed = QFontDatabase::families();
+        QStringList found;
+        for (const QString &family : wanted)
+            if (installed.contains(family, Qt::CaseInsensitive))
+                found << family;
+        return found.isEmpty() ? wanted : found;
+    }();
+    return families;
+}
+
+} // namespace
+
 QFont uiFont(double points, bool bold)
 {
     QFont font;
-    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"), QStringLiteral("Arial"),
-                      QStringLiteral("DejaVu Sans")});
+    font.setFamilies(uiFamilies());
     font.setStyleHint(QFont::SansSerif);
     // Pixels, not points, so that text keeps its place in the twip layout whatever DPI the screen reports.
     font.setPixelSize(static_cast<int>(std::lround(points * 96.0 / 72.0)));
