@@ -55,8 +55,9 @@ QLabel *panelLabel(QWidget *client, const char *name, QRect rect, const QColor &
 }
 
 // Shows text on one line of the label. A text wider than the label is drawn narrower, never cut or wrapped:
-// the temperatures of helium in Kelvin run to 15 significant digits, and some languages' element names are long. Room
-// is kept on both sides for the caption that overlaps the value labels, so that centred text stays clear of it.
+// the temperatures of helium in Kelvin run to 15 significant digits, and some languages' element names are
+// long. Room is kept on both sides for the caption that overlaps the value labels, so that centred text stays
+// clear of it.
 void setFittedText(QLabel *label, const QString &text, int margin = 0)
 {
     const QFont font = fittedFont(label->font(), text, label->width() - 2 * margin);

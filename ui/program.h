@@ -17,7 +17,8 @@ struct ProgramSetup {
     QString userDir;     // per-user fallback for options.txt; empty: the usual place
     QString lockPath;    // held while a copy runs
     int splashMs = 1500; // how long the splash shows
-    QLocale language = QLocale(QLocale::English); // whose names By Name ranks, in its collation
+    // The language whose names By Name ranks, in its collation.
+    QLocale language = QLocale(QLocale::English);
 
     // The installed program's setup: its own directory and a lock per user.
     static ProgramSetup standard();

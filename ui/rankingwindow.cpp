@@ -171,10 +171,11 @@ void RankingWindow::fill()
         setCellText(k, 1, numbertext(n));
         setCellText(k, 4, weighttext(QString::fromLatin1(e.weight)));
         setCellText(k, 2, QString::fromLatin1(e.symbol));
-        setCellText(k, 3, elementName(n));
-        QTableWidgetItem *name = m_msfg1->item(k - 1, 3);
-        const QFont font = fittedFont(m_msfg1->font(), name->text(), nameRoom);
-        name->setData(Qt::FontRole, font.stretch() == QFont::Unstretched ? QVariant() : QVariant(font));
+        const QString name = elementName(n);
+        setCellText(k, 3, name);
+        const QFont font = fittedFont(m_msfg1->font(), name, nameRoom);
+        m_msfg1->item(k - 1, 3)->setData(Qt::FontRole,
+                                         font.stretch() == QFont::Unstretched ? QVariant() : QVariant(font));
         setCellText(k, 5, temptext(m_module.meltpoint(n), scale));
         setCellText(k, 6, temptext(m_module.boilpoint(n), scale));
         // A long converted temperature is elided in its narrow column; the tool tip shows it whole.
