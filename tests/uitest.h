@@ -15,6 +15,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 #include <memory>
 
 // A chart window on real data, with its options file in a fresh temporary program directory.
@@ -77,6 +78,8 @@ struct SeenBox {
 // Answers the message boxes that open next, one answer each in turn, as a user does: by clicking a button, or
 // by pressing Return (QMessageBox::NoButton), which takes the default button. Keeps what each box showed.
 // Make it before the action that opens the first box: it answers from within the box's own event loop.
+// A box is answered once the window system shows it, and again for as long as it stays open: until it is shown,
+// the window manager may still be giving it its size, and a click on a button not yet laid out misses.
 class MessageBoxAnswers : public QObject {
 public:
     explicit MessageBoxAnswers(QList<QMessageBox::StandardButton> answers) : m_answers(std::move(answers))
@@ -92,9 +95,29 @@ private:
     void tryAnswer()
     {
         auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        if (!box || !box->isVisible() || box == m_answered || seen.size() >= m_answers.size())
+        if (!box || !box->isVisible())
             return;
-        m_answered = box;
+        if (box != m_answering) {
+            if (seen.size() >= m_answers.size())
+                return;
+            m_answering = box;
+            seen.append(seenBox(box));
+        }
+        if (!box->windowHandle() || !box->windowHandle()->isExposed())
+            return;
+        const QMessageBox::StandardButton answer = m_answers.at(seen.size() - 1);
+        if (answer == QMessageBox::NoButton) {
+            QTest::keyClick(box, Qt::Key_Return);
+        } else if (QAbstractButton *b = box->button(answer)) {
+            if (!b->rect().isEmpty())
+                QTest::mouseClick(b, Qt::LeftButton);
+        } else {
+            box->reject();
+        }
+    }
+
+    static SeenBox seenBox(QMessageBox *box)
+    {
         SeenBox s;
         s.title = box->windowTitle();
         s.text = box->text();
@@ -103,18 +126,11 @@ private:
         s.defaultButton = box->defaultButton() ? box->standardButton(box->defaultButton()) : QMessageBox::NoButton;
         for (QAbstractButton *b : box->buttons())
             s.buttonTexts[box->standardButton(b)] = b->text();
-        const QMessageBox::StandardButton answer = m_answers.at(seen.size());
-        seen.append(s);
-        if (answer == QMessageBox::NoButton)
-            QTest::keyClick(box, Qt::Key_Return);
-        else if (QAbstractButton *b = box->button(answer))
-            QTest::mouseClick(b, Qt::LeftButton);
-        else
-            box->reject();
+        return s;
     }
 
     QList<QMessageBox::StandardButton> m_answers;
-    QPointer<QMessageBox> m_answered;
+    QPointer<QMessageBox> m_answering;
     QTimer m_poll;
 };
 

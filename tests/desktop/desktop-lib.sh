@@ -5,7 +5,14 @@
 #                        XDG directories first.
 #   desktop_logs         prints the display's and the window manager's logs
 #   desktop_stop         ends what desktop_start began (run it from the caller's EXIT trap)
+#   desktop_keep_logs [FILE...]
+#                        after a failure: keeps the display's and window manager's logs, the windows still on the
+#                        display and the files given in $ZUZOROV_KEEP_LOGS (the build tree's, set by CTest), if set
 #   find_window TITLE    the first visible window whose title matches, waiting up to 30 s
+#   answer_until_ended PID WINDOW KEY
+#                        answers a question the program PID asks in WINDOW before it ends by pressing KEY there,
+#                        again each second while the program runs (a key pressed before the window takes the
+#                        focus is lost); false if the program still runs after 10 s
 
 desktop_pids=()
 desktop_dir=
@@ -65,6 +72,22 @@ desktop_logs() {
     return 0
 }
 
+desktop_keep_logs() {
+    local keep=${ZUZOROV_KEEP_LOGS:-} window file
+    [ -n "$keep" ] || return 0
+    rm -rf "$keep" && mkdir -p "$keep" || return 0
+    [ -n "$desktop_dir" ] && cp "$desktop_dir"/*.log "$keep/" 2>/dev/null
+    if [ -n "${DISPLAY:-}" ]; then
+        xprop -root >"$keep/root-window.txt" 2>&1
+        for window in $(xdotool search --onlyvisible --name '' 2>/dev/null); do
+            echo "$window $(xdotool getwindowname "$window" 2>/dev/null) $(xdotool getwindowgeometry "$window" 2>/dev/null | tr -s '\n ' ' ')"
+        done >"$keep/windows.txt"
+    fi
+    for file in "$@"; do [ -e "$file" ] && cp -r "$file" "$keep/"; done
+    echo "logs kept in $keep"
+    return 0
+}
+
 desktop_stop() {
     local p
     for p in "${desktop_pids[@]}"; do kill "$p" 2>/dev/null || true; done
@@ -83,4 +106,16 @@ find_window() {
         sleep 0.1
     done
     return 1
+}
+
+answer_until_ended() {
+    local pid=$1 window=$2 key=$3
+    for _ in $(seq 10); do
+        xdotool windowactivate --sync "$window" key --clearmodifiers "$key" >/dev/null 2>&1 || true
+        for _ in $(seq 10); do
+            kill -0 "$pid" 2>/dev/null || return 0
+            sleep 0.1
+        done
+    done
+    ! kill -0 "$pid" 2>/dev/null
 }

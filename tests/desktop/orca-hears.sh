@@ -20,6 +20,10 @@ launcher=/usr/libexec/at-spi-bus-launcher
 work=$(mktemp -d)
 pids=()
 cleanup() {
+    local status=$?
+    if [ "$status" -ne 0 ] && [ "$status" -ne 77 ]; then
+        desktop_keep_logs "$work/orca.log" "$work/orca.out" "$work/program.log"
+    fi
     for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
     # Orca may stay on after a TERM: give everything a moment, then end what is left.
     for _ in $(seq 30); do

@@ -14,7 +14,7 @@ for tool in Xvfb openbox xprop xmessage xdotool; do
 done
 
 work=$(mktemp -d)
-trap 'desktop_stop; rm -rf "$work"' EXIT
+trap 'status=$?; [ "$status" -ne 0 ] && [ "$status" -ne 77 ] && desktop_keep_logs; desktop_stop; rm -rf "$work"' EXIT
 # A private configuration, so that nothing of the user's own desktop comes in.
 export XDG_CONFIG_HOME="$work/config" XDG_CACHE_HOME="$work/cache" HOME="$work"
 desktop_start "$size" || { desktop_logs; echo "FAIL: $desktop_why"; exit 1; }

@@ -15,6 +15,8 @@ source "$(dirname "$0")/../desktop/desktop-lib.sh"
 work=$(mktemp -d)
 pids=()
 cleanup() {
+    local status=$?
+    [ "$status" -ne 0 ] && [ "$status" -ne 77 ] && desktop_keep_logs
     for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
     desktop_stop
     chmod -R u+w "$work" 2>/dev/null || true   # the staged program directory is made read-only below
@@ -72,10 +74,7 @@ xdotool windowfocus --sync "$chart"
 xdotool key --clearmodifiers ctrl+x
 question=$(find_window "^Zuzorov$" || true)
 [ -n "$question" ] || { echo "FAIL: the quit question did not show"; exit 1; }
-xdotool windowfocus --sync "$question"
-xdotool key Return
-for _ in $(seq 100); do kill -0 "$app" 2>/dev/null || break; sleep 0.1; done
-if kill -0 "$app" 2>/dev/null; then echo "FAIL: the program did not end on Yes"; exit 1; fi
+answer_until_ended "$app" "$question" Return || { echo "FAIL: the program did not end on Yes"; exit 1; }
 
 saved=$(od -An -c "$home/.config/zuzorov/options.txt" | tr -s ' ')
 if [ "$saved" != " 3 \r \n" ]; then echo "FAIL: per-user options file holds:$saved"; exit 1; fi
