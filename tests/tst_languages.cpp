@@ -1,6 +1,7 @@
 // The program in each language it ships: the language chosen from the user's list, every text translated, the
 // element names each language's own, By Name in the language's order, and every text fitting its place with
 // every glyph drawn.
+#include "textrecorder.h"
 #include "uitest.h"
 
 #include "geometry.h"
@@ -14,7 +15,6 @@
 #include <QCollator>
 #include <QHeaderView>
 #include <QMenuBar>
-#include <QPaintEngine>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
@@ -85,80 +85,6 @@ QMap<QString, QString> shownTexts(ChartFixture &f)
     options->close();
     return texts;
 }
-
-// Records the texts and boxes painted on it, where they go: the printed page's, or a widget's as it shows them.
-class TextRecorder : public QPaintDevice {
-public:
-    explicit TextRecorder(QSize size) : m_size(size) {}
-
-    struct Text {
-        QString text;
-        QFont font;
-        QRectF rect;
-    };
-    QList<Text> texts;
-    QList<QRectF> boxes;
-
-    QPaintEngine *paintEngine() const override { return &m_engine; }
-
-protected:
-    int metric(PaintDeviceMetric m) const override
-    {
-        switch (m) {
-        case PdmWidth:
-            return m_size.width();
-        case PdmHeight:
-            return m_size.height();
-        case PdmDpiX:
-        case PdmDpiY:
-        case PdmPhysicalDpiX:
-        case PdmPhysicalDpiY:
-            return 96;
-        case PdmDepth:
-            return 32;
-        case PdmNumColors:
-            return INT_MAX;
-        case PdmDevicePixelRatio:
-            return 1;
-        case PdmDevicePixelRatioScaled:
-            return static_cast<int>(devicePixelRatioFScale());
-        default:
-            return 0;
-        }
-    }
-
-private:
-    class Engine : public QPaintEngine {
-    public:
-        explicit Engine(TextRecorder *page) : QPaintEngine(AllFeatures), m_page(page) {}
-        bool begin(QPaintDevice *) override { return true; }
-        bool end() override { return true; }
-        void updateState(const QPaintEngineState &) override {}
-        void drawPixmap(const QRectF &, const QPixmap &, const QRectF &) override {}
-        void drawPath(const QPainterPath &) override {}
-        void drawPolygon(const QPointF *, int, PolygonDrawMode) override {}
-        void drawLines(const QLineF *, int) override {}
-        void drawRects(const QRectF *rects, int count) override
-        {
-            for (int i = 0; i < count; ++i)
-                m_page->boxes.append(state->transform().mapRect(rects[i]));
-        }
-        void drawTextItem(const QPointF &p, const QTextItem &item) override
-        {
-            const QFontMetricsF metrics(item.font());
-            const QRectF line(p.x(), p.y() - item.ascent(), item.width(), item.ascent() + item.descent());
-            m_page->texts.append({item.text(), item.font(), state->transform().mapRect(line)});
-        }
-        Type type() const override { return User; }
-
-    private:
-        TextRecorder *m_page;
-    };
-    QSize m_size;
-    mutable Engine m_engine{this};
-};
-
-bool within(const QRectF &inner, const QRectF &outer) { return outer.adjusted(-0.5, -0.5, 0.5, 0.5).contains(inner); }
 
 } // namespace
 

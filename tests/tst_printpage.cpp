@@ -1,9 +1,8 @@
-#include "catalogue.h"
-#include "chartwindow.h"
-#include "module1.h"
-#include "options.h"
 #include "printpage.h"
 #include "setup.h"
+#include "textrecorder.h"
+#include "translations.h"
+#include "uitest.h"
 
 #include <QAction>
 #include <QApplication>
@@ -14,7 +13,6 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 
 namespace {
 
@@ -25,6 +23,58 @@ QString run(const QString &program, const QStringList &args)
     if (!p.waitForFinished(30000))
         return {};
     return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+// The printed picture as a reader holds the page: the chart is drawn turned a quarter turn clockwise onto the
+// portrait picture, so everything recorded is turned back before it is compared.
+struct RecordedChart {
+    RecordedChart() : page(QSize(PrintPage::pictureWidth, PrintPage::pictureHeight))
+    {
+        QPainter painter(&page);
+        PrintPage::drawPicture(painter);
+        painter.end();
+        const QTransform turnBack = QTransform().translate(PrintPage::pictureWidth, 0).rotate(90).inverted();
+        for (TextRecorder::Text &t : page.texts)
+            t.rect = turnBack.mapRect(t.rect);
+        for (QRectF &b : page.boxes)
+            b = turnBack.mapRect(b);
+        for (QLineF &l : page.lines)
+            l = turnBack.map(l);
+    }
+
+    // The box of element n: the one that carries its symbol.
+    QRectF elementBox(int n) const
+    {
+        const QString symbol = QString::fromLatin1(element(n).symbol);
+        for (const TextRecorder::Text &t : page.texts)
+            if (t.text == symbol)
+                for (const QRectF &b : page.boxes)
+                    if (within(t.rect, b))
+                        return b;
+        return {};
+    }
+
+    // The texts whose centre lies inside a box, top to bottom.
+    QList<TextRecorder::Text> textsIn(const QRectF &box) const
+    {
+        QList<TextRecorder::Text> inside;
+        for (const TextRecorder::Text &t : page.texts)
+            if (box.contains(t.rect.center()))
+                inside.append(t);
+        std::sort(inside.begin(), inside.end(),
+                  [](const TextRecorder::Text &a, const TextRecorder::Text &b) { return a.rect.top() < b.rect.top(); });
+        return inside;
+    }
+
+    TextRecorder page;
+};
+
+QStringList textsOf(const QList<TextRecorder::Text> &texts)
+{
+    QStringList strings;
+    for (const TextRecorder::Text &t : texts)
+        strings.append(t.text);
+    return strings;
 }
 
 } // namespace
@@ -39,6 +89,9 @@ private slots:
     void noPrinter_tellsTheUser_data();
     void noPrinter_tellsTheUser();
     void rightToLeft_pictureStaysLeftToRight();
+    void key_explainsHydrogensBoxAboveTheTransitionMetals_data();
+    void key_explainsHydrogensBoxAboveTheTransitionMetals();
+    void seriesRows_areMarkedBesideTheirFirstElement();
 
 private:
     QTemporaryDir m_dir;
@@ -79,6 +132,22 @@ void TestPrintPage::printToPdf_givesOnePortraitPageWithWholeChart()
     QVERIFY(text.contains("(267)"));
     QVERIFY(text.contains("Zuzorov provided by Dezeri Vuzavudurez"));
     QVERIFY(text.contains("www.zuzorov.example"));
+
+    // The chart fills the page, turned to portrait: its words reach nearly across the paper both ways.
+    const QString boxes = run("pdftotext", {"-bbox", pdf, "-"});
+    const auto page = QRegularExpression("<page width=\"([0-9.]+)\" height=\"([0-9.]+)\"").match(boxes);
+    QVERIFY(page.hasMatch());
+    QRectF covered;
+    static const QRegularExpression word(
+        "<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"([0-9.]+)\">");
+    for (auto it = word.globalMatch(boxes); it.hasNext();) {
+        const auto m = it.next();
+        covered |= QRectF(QPointF(m.captured(1).toDouble(), m.captured(2).toDouble()),
+                          QPointF(m.captured(3).toDouble(), m.captured(4).toDouble()));
+    }
+    QVERIFY2(covered.width() > 0.8 * page.captured(1).toDouble() &&
+                 covered.height() > 0.8 * page.captured(2).toDouble(),
+             qPrintable(QString("the words cover %1 x %2 points").arg(covered.width()).arg(covered.height())));
 }
 
 void TestPrintPage::noPrinter_tellsTheUser_data()
@@ -107,16 +176,10 @@ void TestPrintPage::noPrinter_tellsTheUser()
     chart.show();
     QVERIFY(QTest::qWaitForWindowExposed(&chart));
 
-    QString shown;
-    QTimer::singleShot(0, &chart, [&shown] {
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        if (box) {
-            shown = box->text();
-            box->accept();
-        }
-    });
+    MessageBoxAnswers ok({QMessageBox::Ok});
     chart.findChild<QAction *>("mnuprint")->trigger();
-    QVERIFY2(shown.startsWith("Nothing was printed"), qPrintable(shown));
+    QCOMPARE(ok.seen.size(), 1);
+    QVERIFY2(ok.seen.first().text.startsWith("Nothing was printed"), qPrintable(ok.seen.first().text));
     QVERIFY(!QFile::exists(unwritable));
 }
 
@@ -134,6 +197,102 @@ void TestPrintPage::rightToLeft_pictureStaysLeftToRight()
     const QImage rtl = picture(Qt::RightToLeft);
     QApplication::setLayoutDirection(Qt::LeftToRight);
     QVERIFY(ltr == rtl);
+}
+
+void TestPrintPage::key_explainsHydrogensBoxAboveTheTransitionMetals_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QStringList>("boxLines");     // as a box shows them, top to bottom
+    QTest::addColumn<QStringList>("explanations"); // beside each line of the box in turn
+    QTest::addColumn<QString>("note");             // under the explanations
+
+    QTest::newRow("en") << "en" << QStringList{"1", "H", "1.0079", "Hydrogen"}
+                        << QStringList{"Atomic number", "Symbol", "Atomic weight", "Name"}
+                        << "A weight in parentheses is the mass number of the longest-lived isotope.";
+    QTest::newRow("fr") << "fr" << QStringList{"1", "H", "1.0079", "Hydrogène"}
+                        << QStringList{"Numéro atomique", "Symbole", "Masse atomique", "Nom"}
+                        << "Une masse entre parenthèses est le nombre de masse de l’isotope à la plus longue durée "
+                           "de vie.";
+}
+
+void TestPrintPage::key_explainsHydrogensBoxAboveTheTransitionMetals()
+{
+    QFETCH(QString, language);
+    QFETCH(QStringList, boxLines);
+    QFETCH(QStringList, explanations);
+    QFETCH(QString, note);
+    const Translations translations({language});
+    const RecordedChart chart;
+
+    // The key is the one box larger than an element's.
+    const QRectF hydrogen = chart.elementBox(1);
+    QVERIFY(!hydrogen.isEmpty());
+    QList<QRectF> large;
+    for (const QRectF &b : chart.page.boxes)
+        if (b.width() > 1.2 * hydrogen.width() && b.height() > 1.2 * hydrogen.height())
+            large.append(b);
+    QCOMPARE(large.size(), 1);
+    const QRectF key = large.first();
+
+    // It stands in the gap above the transition metals, clear of every element and of the title.
+    const QRectF scandium = chart.elementBox(21);
+    const QRectF zinc = chart.elementBox(30);
+    QVERIFY(key.left() >= scandium.left() && key.right() <= zinc.right());
+    QVERIFY(key.bottom() <= scandium.top());
+    for (int n = 1; n <= elementCount; ++n)
+        QVERIFY2(!key.intersects(chart.elementBox(n)), element(n).symbol);
+    for (const TextRecorder::Text &t : chart.page.texts)
+        if (t.text.contains("zuzorov", Qt::CaseInsensitive))
+            QVERIFY2(t.rect.bottom() <= key.top(), qPrintable(t.text));
+
+    // Hydrogen's four lines, as every element's box has them, and each explained beside its own line by a text
+    // that a short tick joins to the key.
+    const QList<TextRecorder::Text> inKey = chart.textsIn(key);
+    QCOMPARE(textsOf(inKey), boxLines);
+    QCOMPARE(textsOf(chart.textsIn(hydrogen)), boxLines);
+    QCOMPARE(chart.page.lines.size(), explanations.size());
+    for (int i = 0; i < explanations.size(); ++i) {
+        const QRectF row = inKey.at(i).rect;
+        const auto explanation =
+            std::find_if(chart.page.texts.cbegin(), chart.page.texts.cend(),
+                         [&](const TextRecorder::Text &t) { return t.text == explanations.at(i); });
+        QVERIFY2(explanation != chart.page.texts.cend(), qPrintable(explanations.at(i)));
+        const QRectF text = explanation->rect;
+        QVERIFY2(text.left() > key.right(), qPrintable(explanations.at(i)));
+        QVERIFY2(text.center().y() > row.top() && text.center().y() < row.bottom(), qPrintable(explanations.at(i)));
+        const QLineF tick = chart.page.lines.at(i);
+        QVERIFY(qAbs(tick.dy()) < 0.5);
+        QVERIFY(qAbs(std::min(tick.x1(), tick.x2()) - key.right()) < 1);
+        QVERIFY(std::max(tick.x1(), tick.x2()) < text.left());
+        QVERIFY2(tick.y1() > row.top() && tick.y1() < row.bottom(), qPrintable(explanations.at(i)));
+    }
+
+    // The note on bracketed weights, under the explanations and clear of the transition metals.
+    QStringList noteLines;
+    for (const TextRecorder::Text &t : chart.page.texts)
+        if (t.rect.left() > key.right() && t.rect.right() <= zinc.right() && t.rect.top() >= key.bottom() - 1 &&
+            t.rect.bottom() <= scandium.top())
+            noteLines.append(t.text);
+    // Wrapped, it may break after a hyphen as well as at a space.
+    QCOMPARE(noteLines.join(QString()).remove(' '), note.remove(' '));
+}
+
+void TestPrintPage::seriesRows_areMarkedBesideTheirFirstElement()
+{
+    const RecordedChart chart;
+    const QList<std::pair<int, QString>> rows{{58, "* Lanthanides"}, {90, "* Actinides"}};
+    for (const auto &row : rows) {
+        const QString &mark = row.second;
+        const QRectF box = chart.elementBox(row.first);
+        const auto text = std::find_if(chart.page.texts.cbegin(), chart.page.texts.cend(),
+                                       [&](const TextRecorder::Text &t) { return t.text == mark; });
+        QVERIFY2(text != chart.page.texts.cend(), qPrintable(mark));
+        QVERIFY2(text->rect.right() < box.left() && box.left() - text->rect.right() < 20, qPrintable(mark));
+        QVERIFY2(text->rect.center().y() > box.top() && text->rect.center().y() < box.bottom(), qPrintable(mark));
+    }
+    // The marks answer the ones in the main body's boxes.
+    QCOMPARE(textsOf(chart.textsIn(chart.elementBox(57))).at(1), QString("La*"));
+    QCOMPARE(textsOf(chart.textsIn(chart.elementBox(89))).at(1), QString("Ac*"));
 }
 
 QTEST_MAIN(TestPrintPage)
