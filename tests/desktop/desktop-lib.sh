@@ -36,31 +36,43 @@ desktop_start() {
     desktop_pids+=($!)
     # openbox announces itself on the root window before it has read its theme and begun to manage windows.
     # It is ready once a window of ours has been framed and given the focus; the window then goes again.
-    local probe id deadline=$((SECONDS + 60))
+    local probe= title= id= active= framed= probes=0 since=0 deadline=$((SECONDS + 60))
     until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' || [ $SECONDS -ge $deadline ]; do
         sleep 0.1
     done
-    xmessage -title desktop-ready-probe ready >"$desktop_dir/probe.log" 2>&1 &
-    probe=$!
-    local active= framed=
     while [ $SECONDS -lt $deadline ]; do
-        id=$(xdotool search --name '^desktop-ready-probe$' 2>/dev/null | head -1) || true
+        # A window mapped while openbox is still starting can stay unmapped and unframed, with openbox idle and
+        # waiting for events (seen about once in 60 starts on a busy machine): a probe window that is not ready
+        # within five seconds makes way for a new one.
+        if [ -z "$probe" ] || [ $((SECONDS - since)) -ge 5 ]; then
+            [ -n "$probe" ] && { kill "$probe" 2>/dev/null; wait "$probe" 2>/dev/null || true; }
+            probes=$((probes + 1))
+            title=desktop-ready-probe-$probes
+            xmessage -title "$title" ready >>"$desktop_dir/probe.log" 2>&1 &
+            probe=$! since=$SECONDS
+        fi
+        id=$(xdotool search --name "^$title\$" 2>/dev/null | head -1) || true
         active=$(xdotool getactivewindow 2>/dev/null) || active=
         framed=
         [ -n "$id" ] && xprop -id "$id" _NET_FRAME_EXTENTS 2>/dev/null | grep -q '=' && framed=yes
         if [ -n "$id" ] && [ "$active" = "$id" ] && [ -n "$framed" ]; then
             kill "$probe"
             wait "$probe" 2>/dev/null || true
+            [ "$probes" -gt 1 ] && echo "desktop: openbox framed the probe window only at try $probes" >&2
             return 0
         fi
         sleep 0.1
     done
     # What the display looked like at the end, for the logs: which step never came.
     xprop -root >"$desktop_dir/root-window.log" 2>&1 || true
+    if [ -n "$id" ]; then
+        { xwininfo -id "$id"; xprop -id "$id"; } >"$desktop_dir/probe-window.log" 2>&1 || true
+    fi
+    xwininfo -root -tree >"$desktop_dir/window-tree.log" 2>&1 || true
     kill "$probe" 2>/dev/null || true
     desktop_why="openbox did not start managing windows within a minute (window manager announced:"
     desktop_why+=" $(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && echo yes || echo no);"
-    desktop_why+=" probe window: ${id:-none}; framed: ${framed:-no}; active window: ${active:-none})"
+    desktop_why+=" probe windows: $probes, the last: ${id:-none}; framed: ${framed:-no}; active window: ${active:-none})"
     return 1
 }
 
