@@ -22,7 +22,9 @@ desktop_start() {
     local size=$1 fd display
     desktop_dir=$(mktemp -d)
     exec {fd}<> <(:)
-    Xvfb -displayfd "$fd" -nolisten tcp -screen 0 "${size}x24" >"$desktop_dir/xvfb.log" 2>&1 &
+    # -noreset: by default the server resets when its last client leaves, and a client connecting meanwhile is
+    # refused; the first xprop below ending just before openbox connected left openbox without a display.
+    Xvfb -displayfd "$fd" -nolisten tcp -noreset -screen 0 "${size}x24" >"$desktop_dir/xvfb.log" 2>&1 &
     desktop_pids+=($!)
     if ! read -r -t 60 -u "$fd" display; then
         desktop_why="Xvfb did not start within a minute"
