@@ -37,6 +37,8 @@ private slots:
     void noLockPossible_startsAndSaysWhy();
     void killedCopy_doesNotBlockNextStart();
     void twoCopiesAtOnce_leaveOneRunning();
+    void installedProgram_neverWritesBesideItself_data();
+    void installedProgram_neverWritesBesideItself();
 
 private:
     ProgramSetup setup(int splashMs = 30) const;
@@ -326,6 +328,39 @@ void TestStartup::twoCopiesAtOnce_leaveOneRunning()
         a.waitForFinished();
         b.waitForFinished();
     }
+}
+
+void TestStartup::installedProgram_neverWritesBesideItself_data()
+{
+    QTest::addColumn<QString>("programDir"); // under a fresh temporary directory
+    QTest::addColumn<QString>("installDir");
+    QTest::addColumn<bool>("installed");
+
+    QTest::newRow("installed") << "usr/bin"
+                               << "usr/bin" << true;
+    QTest::newRow("installed, named with a trailing slash") << "usr/bin"
+                                                            << "usr/bin/" << true;
+    // Debian's merged /usr: /bin is a link to /usr/bin.
+    QTest::newRow("installed, named through a link") << "usr/bin"
+                                                     << "bin" << true;
+    QTest::newRow("a build directory") << "build"
+                                       << "usr/bin" << false;
+    QTest::newRow("an install directory that does not exist") << "build"
+                                                              << "opt/bin" << false;
+}
+
+void TestStartup::installedProgram_neverWritesBesideItself()
+{
+    QFETCH(QString, programDir);
+    QFETCH(QString, installDir);
+    QFETCH(bool, installed);
+    QTemporaryDir root;
+    QVERIFY(QDir(root.path()).mkpath("usr/bin") && QDir(root.path()).mkpath("build"));
+    QVERIFY(QFile::link(root.filePath("usr/bin"), root.filePath("bin")));
+
+    const ProgramSetup setup = ProgramSetup::standard(root.filePath(programDir), root.filePath(installDir));
+    QCOMPARE(setup.programDir, root.filePath(programDir));
+    QCOMPARE(setup.programFile, installed ? Options::ReadOnly : Options::ReadAndWrite);
 }
 
 QTEST_MAIN(TestStartup)

@@ -9,10 +9,15 @@
 
 ProgramSetup ProgramSetup::standard()
 {
+    return standard(QCoreApplication::applicationDirPath(), QStringLiteral(ZUZOROV_INSTALL_BINDIR));
+}
+
+ProgramSetup ProgramSetup::standard(const QString &programDir, const QString &installDir)
+{
     ProgramSetup setup;
-    setup.programDir = QCoreApplication::applicationDirPath();
+    setup.programDir = programDir;
     // Installed, the program lives in a system directory that is no place for a user's file, not even root's.
-    if (QDir(setup.programDir) == QDir(QStringLiteral(ZUZOROV_INSTALL_BINDIR)))
+    if (QDir(programDir) == QDir(installDir))
         setup.programFile = Options::ReadOnly;
     setup.lockPath = SingleCopyLock::standardPath();
     return setup;

@@ -22,6 +22,8 @@ struct ProgramSetup {
 
     // The installed program's setup: its own directory and a lock per user.
     static ProgramSetup standard();
+    // The same for a program in programDir, where installed programs live in installDir.
+    static ProgramSetup standard(const QString &programDir, const QString &installDir);
 };
 
 // One run of the program: refuses a second copy, loads the data and the scale, shows the splash and then
