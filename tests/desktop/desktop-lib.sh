@@ -90,14 +90,15 @@ desktop_keep_logs() {
     local keep=${ZUZOROV_KEEP_LOGS:-} window file
     [ -n "$keep" ] || return 0
     rm -rf "$keep" && mkdir -p "$keep" || return 0
-    [ -n "$desktop_dir" ] && cp "$desktop_dir"/*.log "$keep/" 2>/dev/null
+    # Run from an EXIT trap under set -e: no step here may end the trap before the display is stopped.
+    [ -n "$desktop_dir" ] && { cp "$desktop_dir"/*.log "$keep/" 2>/dev/null || true; }
     if [ -n "${DISPLAY:-}" ]; then
-        xprop -root >"$keep/root-window.txt" 2>&1
+        xprop -root >"$keep/root-window.txt" 2>&1 || true
         for window in $(xdotool search --onlyvisible --name '' 2>/dev/null); do
             echo "$window $(xdotool getwindowname "$window" 2>/dev/null) $(xdotool getwindowgeometry "$window" 2>/dev/null | tr -s '\n ' ' ')"
         done >"$keep/windows.txt"
     fi
-    for file in "$@"; do [ -e "$file" ] && cp -r "$file" "$keep/"; done
+    for file in "$@"; do [ -e "$file" ] && { cp -r "$file" "$keep/" || true; }; done
     echo "logs kept in $keep"
     return 0
 }
