@@ -45,13 +45,20 @@ struct RecordedChart {
     // The box of element n: the one that carries its symbol.
     QRectF elementBox(int n) const
     {
-        const QString symbol = QString::fromLatin1(element(n).symbol);
-        for (const TextRecorder::Text &t : page.texts)
-            if (t.text == symbol)
-                for (const QRectF &b : page.boxes)
-                    if (within(t.rect, b))
-                        return b;
+        if (const TextRecorder::Text *symbol = text(QString::fromLatin1(element(n).symbol)))
+            for (const QRectF &b : page.boxes)
+                if (within(symbol->rect, b))
+                    return b;
         return {};
+    }
+
+    // The first text that reads exactly so, or null.
+    const TextRecorder::Text *text(const QString &wanted) const
+    {
+        for (const TextRecorder::Text &t : page.texts)
+            if (t.text == wanted)
+                return &t;
+        return nullptr;
     }
 
     // The texts whose centre lies inside a box, top to bottom.
@@ -253,10 +260,8 @@ void TestPrintPage::key_explainsHydrogensBoxAboveTheTransitionMetals()
     QCOMPARE(chart.page.lines.size(), explanations.size());
     for (int i = 0; i < explanations.size(); ++i) {
         const QRectF row = inKey.at(i).rect;
-        const auto explanation =
-            std::find_if(chart.page.texts.cbegin(), chart.page.texts.cend(),
-                         [&](const TextRecorder::Text &t) { return t.text == explanations.at(i); });
-        QVERIFY2(explanation != chart.page.texts.cend(), qPrintable(explanations.at(i)));
+        const TextRecorder::Text *explanation = chart.text(explanations.at(i));
+        QVERIFY2(explanation, qPrintable(explanations.at(i)));
         const QRectF text = explanation->rect;
         QVERIFY2(text.left() > key.right(), qPrintable(explanations.at(i)));
         QVERIFY2(text.center().y() > row.top() && text.center().y() < row.bottom(), qPrintable(explanations.at(i)));
@@ -284,9 +289,8 @@ void TestPrintPage::seriesRows_areMarkedBesideTheirFirstElement()
     for (const auto &row : rows) {
         const QString &mark = row.second;
         const QRectF box = chart.elementBox(row.first);
-        const auto text = std::find_if(chart.page.texts.cbegin(), chart.page.texts.cend(),
-                                       [&](const TextRecorder::Text &t) { return t.text == mark; });
-        QVERIFY2(text != chart.page.texts.cend(), qPrintable(mark));
+        const TextRecorder::Text *text = chart.text(mark);
+        QVERIFY2(text, qPrintable(mark));
         QVERIFY2(text->rect.right() < box.left() && box.left() - text->rect.right() < 20, qPrintable(mark));
         QVERIFY2(text->rect.center().y() > box.top() && text->rect.center().y() < box.bottom(), qPrintable(mark));
     }
