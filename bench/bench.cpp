@@ -7,7 +7,7 @@
 // Each run is a fresh process started by this one, which reports its timestamps back on its output.
 
 #include "chartwindow.h"
-#include "colourbutton.h"
+#include "elementbutton.h"
 #include "desktoppalettestyle.h"
 #include "program.h"
 #include "rankingwindow.h"
@@ -190,7 +190,7 @@ int rankingsChild(int argc, char **argv)
     if (!QTest::qWaitForWindowExposed(chart))
         return 1;
     reportKept([chart] {
-        chart->findChild<QAction *>("mnuweight")->trigger();
+        chart->findChild<QAction *>("sortByWeight")->trigger();
         return chart->rankingWindow();
     });
     std::fflush(stdout);
@@ -235,8 +235,8 @@ int programChild(int argc, char **argv)
     Program program(setup);
     PaintWatch splashWatch(&app);
     PaintWatch chartWatch(&app);
-    splashWatch.watch(QStringLiteral("frmsplash"));
-    chartWatch.watch(QStringLiteral("frmelements"));
+    splashWatch.watch(QStringLiteral("splashWindow"));
+    chartWatch.watch(QStringLiteral("chartWindow"));
     if (!program.start())
         return 1;
     report("splash", double(splashWatch.wait()));
@@ -245,15 +245,15 @@ int programChild(int argc, char **argv)
     report("rss", double(rsskb()));
 
     ChartWindow *chart = program.chart();
-    auto *lbl1 = chart->findChild<QLabel *>("lbl1");
+    auto *nameLabel = chart->findChild<QLabel *>("nameLabel");
     QRandomGenerator random(1);
     QList<double> clicks;
     PaintWatch panel(&app);
     for (int i = 0; i < 200; ++i) {
         int n = random.bounded(1, 110);
-        if (n == chart->curelement())
+        if (n == chart->selectedElement())
             n = n % 109 + 1;
-        panel.watch(lbl1);
+        panel.watch(nameLabel);
         const qint64 t = now();
         QTest::mouseClick(chart->button(n), Qt::LeftButton);
         clicks.append((panel.wait() - t) / 1e6);
@@ -264,7 +264,7 @@ int programChild(int argc, char **argv)
     PaintWatch grid(&app);
     for (int i = 0; i < 20; ++i) {
         const qint64 t = now();
-        chart->findChild<QAction *>(i % 2 ? "mnuweight" : "mnumelt")->trigger();
+        chart->findChild<QAction *>(i % 2 ? "sortByWeight" : "sortByMeltingPoint")->trigger();
         RankingWindow *info = chart->rankingWindow();
         grid.watch(info->grid()->viewport());
         sorts.append((grid.wait() - t) / 1e6);
@@ -280,7 +280,7 @@ int programChild(int argc, char **argv)
     for (int i = 0; i < 50; ++i) {
         grid.watch(info->grid()->viewport());
         const qint64 t = now();
-        QTest::mouseClick(info->findChild<QPushButton *>(i % 2 ? "cmdname" : "cmdboil"), Qt::LeftButton);
+        QTest::mouseClick(info->findChild<QPushButton *>(i % 2 ? "nameButton" : "boilingPointButton"), Qt::LeftButton);
         headers.append((grid.wait() - t) / 1e6);
     }
     report("header", median(headers));

@@ -2,7 +2,6 @@
 
 #include <QCoreApplication>
 #include <array>
-#include <cstdlib>
 
 namespace {
 
@@ -130,11 +129,3 @@ const ElementEntry &element(int n)
 }
 
 QString elementName(int n) { return QCoreApplication::translate("Element", element(n).name); }
-
-QPoint chartPosition(int n)
-{
-    const ElementEntry &e = element(n);
-    if (e.row <= 7)
-        return {600 + 360 * (e.column - 1), 840 + 360 * (e.row - 1)};
-    return {1200 + 360 * (e.column - 1), e.row == 8 ? 3600 : 3960};
-}

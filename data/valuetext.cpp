@@ -46,7 +46,7 @@ std::string numberPrefix(const std::string &s)
 
 } // namespace
 
-double textvalue(const QString &text)
+double leadingNumber(const QString &text)
 {
     std::string s;
     s.reserve(static_cast<std::size_t>(text.size()));
@@ -75,7 +75,7 @@ double textvalue(const QString &text)
     return negative ? -value : value;
 }
 
-QString numbertext(double value)
+QString numberText(double value)
 {
     if (std::isnan(value))
         return QStringLiteral("NaN");
@@ -124,21 +124,25 @@ QString numbertext(double value)
     return QString::fromLatin1(" " + out);
 }
 
-QString weighttext(const QString &weight)
+QString weightText(const QString &weight)
 {
     if (weight.endsWith(QLatin1String(".0")))
         return QLatin1Char('(') + weight.left(weight.size() - 2) + QLatin1Char(')');
     return weight;
 }
 
-QString temptext(const QString &celsius, int scale)
+QString temperatureText(const QString &celsius, TemperatureScale scale)
 {
     if (celsius == QLatin1String("unknown"))
         //: Shown for a melting or boiling point that is not known, in the panel and in the ranking grid.
         return QCoreApplication::translate("Temperature", "unknown");
-    if (scale == 1)
+    switch (scale) {
+    case TemperatureScale::Celsius:
         return celsius + QLatin1String(" C");
-    if (scale == 2)
-        return numbertext(textvalue(celsius) * 1.8 + 32) + QLatin1String(" F");
-    return numbertext(textvalue(celsius) + 273) + QLatin1String(" K");
+    case TemperatureScale::Fahrenheit:
+        return numberText(leadingNumber(celsius) * 1.8 + 32) + QLatin1String(" F");
+    case TemperatureScale::Kelvin:
+        return numberText(leadingNumber(celsius) + 273) + QLatin1String(" K");
+    }
+    Q_UNREACHABLE();
 }

@@ -45,7 +45,7 @@ bool Options::programFileUsable() const
     return file.isFile() && file.isReadable() && file.isWritable() && QFileInfo(m_programDir).isWritable();
 }
 
-void Options::readoptions()
+void Options::load()
 {
     if (m_programFileUse == ReadAndWrite)
         touch(programFile());
@@ -55,12 +55,12 @@ void Options::readoptions()
     QFile file(from);
     if (!file.open(QIODevice::ReadOnly))
         return; // the scale stays as it was
-    m_tempscale = parseScale(file.read(readLimit));
+    m_scale = parseScale(file.read(readLimit));
 }
 
 bool Options::write(const QString &path)
 {
-    const QByteArray line = QByteArray::number(m_tempscale) + "\r\n";
+    const QByteArray line = scaleItem(m_scale) + "\r\n";
     if (path == userFile() && !QDir().mkpath(m_userDir)) {
         m_saveError += QCoreApplication::translate("Options", "%1: its folder cannot be created").arg(path) + '\n';
         return false;
@@ -74,7 +74,7 @@ bool Options::write(const QString &path)
     return false;
 }
 
-bool Options::saveoptions()
+bool Options::save()
 {
     m_saveError.clear();
     if (m_filePath.isEmpty())
@@ -91,7 +91,7 @@ bool Options::saveoptions()
     return true;
 }
 
-int parseScale(const QByteArray &content)
+TemperatureScale parseScale(const QByteArray &content)
 {
     // Delimited reading: blanks and line breaks before the item are skipped; it ends at a comma or the line's end.
     qsizetype i = 0;
@@ -101,7 +101,22 @@ int parseScale(const QByteArray &content)
     while (end < content.size() && content[end] != ',' && content[end] != '\r' && content[end] != '\n')
         ++end;
     const QByteArray item = content.mid(i, end - i).trimmed();
-    if (item == "1" || item == "2" || item == "3")
-        return item.at(0) - '0';
-    return Options::Celsius;
+    if (item == "2")
+        return TemperatureScale::Fahrenheit;
+    if (item == "3")
+        return TemperatureScale::Kelvin;
+    return TemperatureScale::Celsius;
+}
+
+QByteArray scaleItem(TemperatureScale scale)
+{
+    switch (scale) {
+    case TemperatureScale::Celsius:
+        return "1";
+    case TemperatureScale::Fahrenheit:
+        return "2";
+    case TemperatureScale::Kelvin:
+        return "3";
+    }
+    Q_UNREACHABLE();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "temperaturescale.h"
+
 #include <QString>
 
 // The user's temperature scale and the one-line options file that keeps it between runs.
@@ -8,7 +10,6 @@
 // directory, which starts from the program's file until it exists.
 class Options {
 public:
-    enum Scale { Celsius = 1, Fahrenheit = 2, Kelvin = 3 };
     // An installed program's directory belongs to the system: its file is read, never made or written, even by
     // a user who could.
     enum ProgramFile { ReadAndWrite, ReadOnly };
@@ -16,19 +17,19 @@ public:
     // userDir defaults to the per-user configuration directory.
     explicit Options(QString programDir, QString userDir = QString(), ProgramFile programFile = ReadAndWrite);
 
-    int tempscale() const { return m_tempscale; }
-    void setTempscale(int scale) { m_tempscale = scale; }
+    TemperatureScale scale() const { return m_scale; }
+    void setScale(TemperatureScale scale) { m_scale = scale; }
 
     // Creates the program's file when it is missing and reads the first item: 1, 2 or 3; anything else gives
     // Celsius.
-    void readoptions();
+    void load();
     // Replaces the file's content with the scale and CR LF, atomically, keeping the file's permissions. False
     // when it could be written nowhere; saveError() then says where and why.
-    bool saveoptions();
+    bool save();
 
-    // The file the scale is saved to (empty before readoptions() has run).
+    // The file the scale is saved to (empty before load() has run).
     QString filePath() const { return m_filePath; }
-    // Why the last saveoptions() failed: one line for each file tried, with its path.
+    // Why the last save() failed: one line for each file tried, with its path.
     QString saveError() const { return m_saveError; }
 
 private:
@@ -42,8 +43,11 @@ private:
     QString m_filePath;
     QString m_saveError;
     ProgramFile m_programFileUse = ReadAndWrite;
-    int m_tempscale = Celsius;
+    TemperatureScale m_scale = TemperatureScale::Celsius;
 };
 
-// The first delimited item of an options file's text as a scale: 1, 2 or 3, else Celsius.
-int parseScale(const QByteArray &content);
+// The first delimited item of an options file's text as a scale: 1 Celsius, 2 Fahrenheit, 3 Kelvin; anything
+// else reads as Celsius.
+TemperatureScale parseScale(const QByteArray &content);
+// The item an options file stores for a scale.
+QByteArray scaleItem(TemperatureScale scale);

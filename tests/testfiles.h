@@ -1,5 +1,7 @@
 #pragma once
 
+#include "temperaturescale.h"
+
 #include <QFile>
 #include <QTest>
 
@@ -16,4 +18,20 @@ inline void write(const QString &path, const QByteArray &bytes)
     QFile f(path);
     QVERIFY2(f.open(QIODevice::WriteOnly), qPrintable(path));
     QCOMPARE(f.write(bytes), bytes.size());
+}
+
+// Temperature scales in test data and in failure messages.
+Q_DECLARE_METATYPE(TemperatureScale)
+
+inline char *toString(TemperatureScale scale)
+{
+    switch (scale) {
+    case TemperatureScale::Celsius:
+        return qstrdup("Celsius");
+    case TemperatureScale::Fahrenheit:
+        return qstrdup("Fahrenheit");
+    case TemperatureScale::Kelvin:
+        return qstrdup("Kelvin");
+    }
+    return qstrdup("?");
 }

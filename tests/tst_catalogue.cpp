@@ -1,12 +1,14 @@
 #include "catalogue.h"
-#include "module1.h"
+#include "chartlayout.h"
 #include "valuetext.h"
 
 #include <QMap>
 #include <QSet>
 #include <QTest>
 
-// The catalogue's texts and chart places, and the temperature tables loaded from it.
+Q_DECLARE_METATYPE(ChartDirection)
+
+// The catalogue's texts, its temperatures that are not known, and the chart's places and neighbours.
 class TestCatalogue : public QObject {
     Q_OBJECT
 
@@ -16,10 +18,12 @@ private slots:
     void everyChartPlaceUsedOnce();
     void chartposition_places_data();
     void chartposition_places();
+    void chartNeighbour_followsTheLayout_data();
+    void chartNeighbour_followsTheLayout();
     void massNumbers_areExactlyTheDotZeroWeights();
     void sharedTexts();
     void weightsOutOfOrder_areTheSevenPairs();
-    void loadtemps_fillsBothPasses();
+    void unknownTemperatures_areThoseNotMeasured();
 };
 
 void TestCatalogue::entries_data()
@@ -125,8 +129,8 @@ void TestCatalogue::entries()
     QTEST(QString(e.symbol), "symbol");
     QTEST(QString(e.name), "name");
     QTEST(QString(e.weight), "weight");
-    QTEST(QString(e.melt), "melt");
-    QTEST(QString(e.boil), "boil");
+    QTEST(QString(e.meltingPoint), "melt");
+    QTEST(QString(e.boilingPoint), "boil");
 }
 
 void TestCatalogue::everyChartPlaceUsedOnce()
@@ -186,10 +190,10 @@ void TestCatalogue::sharedTexts()
     QMap<QString, QList<int>> weights, melts, boils;
     for (int n = 1; n <= elementCount; ++n) {
         weights[element(n).weight].append(n);
-        if (QString(element(n).melt) != "unknown")
-            melts[element(n).melt].append(n);
-        if (QString(element(n).boil) != "unknown")
-            boils[element(n).boil].append(n);
+        if (QString(element(n).meltingPoint) != "unknown")
+            melts[element(n).meltingPoint].append(n);
+        if (QString(element(n).boilingPoint) != "unknown")
+            boils[element(n).boilingPoint].append(n);
     }
     auto shared = [](const QMap<QString, QList<int>> &map) {
         QMap<QString, QList<int>> out;
@@ -209,29 +213,60 @@ void TestCatalogue::weightsOutOfOrder_areTheSevenPairs()
 {
     QList<int> outoforder;
     for (int n = 1; n < elementCount; ++n)
-        if (textvalue(element(n).weight) > textvalue(element(n + 1).weight))
+        if (leadingNumber(element(n).weight) > leadingNumber(element(n + 1).weight))
             outoforder.append(n);
     QCOMPARE(outoforder, (QList<int>{18, 27, 52, 90, 94, 103, 106}));
 }
 
-void TestCatalogue::loadtemps_fillsBothPasses()
+void TestCatalogue::unknownTemperatures_areThoseNotMeasured()
 {
-    Module1 module;
-    module.loadtemps();
+    QList<int> unknownMelting;
+    QList<int> unknownBoiling;
     for (int n = 1; n <= elementCount; ++n) {
-        if (n >= 97) {
-            QCOMPARE(module.meltpoint(n), QString("unknown"));
-            QCOMPARE(module.boilpoint(n), QString("unknown"));
-        } else {
-            QCOMPARE(module.meltpoint(n), QString(element(n).melt));
-            QCOMPARE(module.boilpoint(n), QString(element(n).boil));
-        }
+        if (QString(element(n).meltingPoint) == "unknown")
+            unknownMelting.append(n);
+        if (QString(element(n).boilingPoint) == "unknown")
+            unknownBoiling.append(n);
     }
-    QCOMPARE(module.meltpoint(91), QString("unknown"));
-    QCOMPARE(module.boilpoint(96), QString("unknown"));
-    QCOMPARE(module.meltpoint(96), QString("1340"));
-    QCOMPARE(module.meltpoint(36), QString("-156.6"));
-    QCOMPARE(module.boilpoint(36), QString("-152.30"));
+    QList<int> pastCurium;
+    for (int n = 97; n <= elementCount; ++n)
+        pastCurium.append(n);
+    QCOMPARE(unknownMelting, QList<int>{91} + pastCurium);
+    QCOMPARE(unknownBoiling, (QList<int>{91, 96}) + pastCurium);
+}
+
+void TestCatalogue::chartNeighbour_followsTheLayout_data()
+{
+    QTest::addColumn<int>("n");
+    QTest::addColumn<ChartDirection>("direction");
+    QTest::addColumn<int>("neighbour");
+    QTest::newRow("right in a row") << 26 << ChartDirection::Right << 27;
+    QTest::newRow("left in a row") << 26 << ChartDirection::Left << 25;
+    QTest::newRow("right over the gap") << 4 << ChartDirection::Right << 5;
+    QTest::newRow("left over the gap") << 2 << ChartDirection::Left << 1;
+    QTest::newRow("right end stays") << 36 << ChartDirection::Right << 36;
+    QTest::newRow("left end stays") << 19 << ChartDirection::Left << 19;
+    QTest::newRow("down a group") << 3 << ChartDirection::Down << 11;
+    QTest::newRow("up a group") << 11 << ChartDirection::Up << 3;
+    QTest::newRow("up into nothing stays") << 5 << ChartDirection::Up << 5;
+    QTest::newRow("up from scandium stays") << 21 << ChartDirection::Up << 21;
+    QTest::newRow("down to the lanthanum mark") << 39 << ChartDirection::Down << 57;
+    QTest::newRow("actinium down into the series") << 89 << ChartDirection::Down << 58;
+    QTest::newRow("cerium up to actinium") << 58 << ChartDirection::Up << 89;
+    QTest::newRow("lanthanides down to actinides") << 64 << ChartDirection::Down << 96;
+    QTest::newRow("actinides up to lanthanides") << 96 << ChartDirection::Up << 64;
+    QTest::newRow("bottom row down stays") << 103 << ChartDirection::Down << 103;
+    QTest::newRow("series rows left and right") << 58 << ChartDirection::Right << 59;
+    QTest::newRow("series start left stays") << 90 << ChartDirection::Left << 90;
+    QTest::newRow("gold down past period 7") << 79 << ChartDirection::Down << 66;
+    QTest::newRow("meitnerium down into the series") << 109 << ChartDirection::Down << 64;
+}
+
+void TestCatalogue::chartNeighbour_followsTheLayout()
+{
+    QFETCH(int, n);
+    QFETCH(ChartDirection, direction);
+    QTEST(chartNeighbour(n, direction), "neighbour");
 }
 
 QTEST_APPLESS_MAIN(TestCatalogue)

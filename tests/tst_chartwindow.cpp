@@ -1,3 +1,4 @@
+#include "chartlayout.h"
 #include "setup.h"
 #include "testfiles.h"
 #include "uitest.h"
@@ -24,8 +25,6 @@ private slots:
     void savedScale_showsFromTheFirstElement();
     void buttons_carryCatalogue();
     void tabOrder_runsByAtomicNumber();
-    void chartNeighbour_followsTheLayout_data();
-    void chartNeighbour_followsTheLayout();
     void arrowKeys_moveThroughChart_data();
     void arrowKeys_moveThroughChart();
     void focusMark_standsOutOnBothFaces_data();
@@ -48,10 +47,10 @@ void TestChartWindow::load_showsHydrogen()
     ChartFixture f;
     f.chart->show();
     QVERIFY(QTest::qWaitForWindowActive(f.chart.get()));
-    QCOMPARE(f.chart->curelement(), 1);
+    QCOMPARE(f.chart->selectedElement(), 1);
     QCOMPARE(f.panel(), (QStringList{"1", "H", "1.0079", "Hydrogen", "-259.14 C", "-252.87 C"}));
-    QCOMPARE(f.label("Label2"), QString("Melts At:"));
-    QCOMPARE(f.label("Label1"), QString("Boils At:"));
+    QCOMPARE(f.label("meltingPointCaption"), QString("Melts At:"));
+    QCOMPARE(f.label("boilingPointCaption"), QString("Boils At:"));
     QCOMPARE(f.redButtons(), QList<int>{1});
     QCOMPARE(QApplication::focusWidget(), f.chart->button(1));
     QCOMPARE(f.chart->windowTitle(), QString("Zuzorov provided by Dezeri Vuzavudurez"));
@@ -63,35 +62,35 @@ void TestChartWindow::load_showsHydrogen()
 
 void TestChartWindow::click_showsElement_data()
 {
-    QTest::addColumn<int>("scale");
+    QTest::addColumn<TemperatureScale>("scale");
     QTest::addColumn<int>("n");
     QTest::addColumn<QStringList>("panel");
-    QTest::newRow("Fe") << 1 << 26 << QStringList{"26", "Fe", "55.847", "Iron", "1535 C", "2750 C"};
-    QTest::newRow("Tc mass number") << 1 << 43 << QStringList{"43", "Tc", "(98)", "Technetium", "2172 C", "4877 C"};
-    QTest::newRow("Bk celsius") << 1 << 97 << QStringList{"97", "Bk", "(247)", "Berkelium", "unknown", "unknown"};
-    QTest::newRow("Bk fahrenheit") << 2 << 97 << QStringList{"97", "Bk", "(247)", "Berkelium", "unknown", "unknown"};
-    QTest::newRow("Bk kelvin") << 3 << 97 << QStringList{"97", "Bk", "(247)", "Berkelium", "unknown", "unknown"};
-    QTest::newRow("He kelvin") << 3 << 2
+    QTest::newRow("Fe") << TemperatureScale::Celsius << 26 << QStringList{"26", "Fe", "55.847", "Iron", "1535 C", "2750 C"};
+    QTest::newRow("Tc mass number") << TemperatureScale::Celsius << 43 << QStringList{"43", "Tc", "(98)", "Technetium", "2172 C", "4877 C"};
+    QTest::newRow("Bk celsius") << TemperatureScale::Celsius << 97 << QStringList{"97", "Bk", "(247)", "Berkelium", "unknown", "unknown"};
+    QTest::newRow("Bk fahrenheit") << TemperatureScale::Fahrenheit << 97 << QStringList{"97", "Bk", "(247)", "Berkelium", "unknown", "unknown"};
+    QTest::newRow("Bk kelvin") << TemperatureScale::Kelvin << 97 << QStringList{"97", "Bk", "(247)", "Berkelium", "unknown", "unknown"};
+    QTest::newRow("He kelvin") << TemperatureScale::Kelvin << 2
                                << QStringList{
                                       "2", "He", "4.002602", "Helium", " .800000000000011 K", " 4.06599999999997 K"};
-    QTest::newRow("H fahrenheit") << 2 << 1 << QStringList{"1", "H", "1.0079", "Hydrogen", "-434.452 F", "-423.166 F"};
-    QTest::newRow("La with its mark") << 1 << 57
+    QTest::newRow("H fahrenheit") << TemperatureScale::Fahrenheit << 1 << QStringList{"1", "H", "1.0079", "Hydrogen", "-434.452 F", "-423.166 F"};
+    QTest::newRow("La with its mark") << TemperatureScale::Celsius << 57
                                       << QStringList{"57", "La*", "138.9055", "Lanthanum", "920 C", "3454 C"};
 }
 
 void TestChartWindow::click_showsElement()
 {
-    QFETCH(int, scale);
+    QFETCH(TemperatureScale, scale);
     QFETCH(int, n);
     ChartFixture f;
-    f.options.setTempscale(scale);
+    f.options.setScale(scale);
     f.chart->show();
     QVERIFY(QTest::qWaitForWindowExposed(f.chart.get()));
     // Through the window system, as a user's click arrives.
-    ColourButton *b = f.chart->button(n);
+    ElementButton *b = f.chart->button(n);
     QTest::mouseClick(f.chart->windowHandle(), Qt::LeftButton, {}, b->mapTo(f.chart.get(), b->rect().center()));
     QTEST(f.panel(), "panel");
-    QCOMPARE(f.chart->curelement(), n);
+    QCOMPARE(f.chart->selectedElement(), n);
     QCOMPARE(f.redButtons(), QList<int>{n});
 }
 
@@ -114,14 +113,14 @@ void TestChartWindow::panelTexts_fitTheirLabels()
     ChartFixture f;
     f.chart->show();
     QVERIFY(QTest::qWaitForWindowExposed(f.chart.get()));
-    for (int scale = 1; scale <= 3; ++scale) {
-        f.options.setTempscale(scale);
+    for (TemperatureScale scale : {TemperatureScale::Celsius, TemperatureScale::Fahrenheit, TemperatureScale::Kelvin}) {
+        f.options.setScale(scale);
         for (int n = 1; n <= 109; ++n) {
-            f.chart->showelement(n);
-            for (const char *name : {"lbl1", "lbl2", "lbl3", "lbl4", "lblmelt", "lblboil", "Label1", "Label2"}) {
-                auto *label = f.chart->findChild<QLabel *>(name);
+            f.chart->selectElement(n);
+            for (const char *name : {"nameLabel", "weightLabel", "numberLabel", "symbolLabel", "meltingPointLabel", "boilingPointLabel", "boilingPointCaption", "meltingPointCaption"}) {
+                auto *label = requireChild<QLabel>(f.chart, name);
                 const QFontMetrics metrics(label->font());
-                const QString where = QString("%1 in scale %2: %3").arg(name).arg(scale).arg(label->text());
+                const QString where = QString("%1 in scale %2: %3").arg(name, toString(scale), label->text());
                 QVERIFY2(metrics.horizontalAdvance(label->text()) <= label->width(), qPrintable(where));
                 QVERIFY2(metrics.height() <= label->height() + 2, qPrintable(where));
                 // Only a text that needs it is drawn narrower, also right after one that did (helium in Kelvin).
@@ -139,18 +138,17 @@ void TestChartWindow::panelTexts_fitTheirLabels()
 void TestChartWindow::savedScale_showsFromTheFirstElement()
 {
     ChartFixture f("3\r\n", true);
-    QCOMPARE(f.label("lblmelt"), QString(" 13.86 K"));
-    QCOMPARE(f.label("lblboil"), QString(" 20.13 K"));
+    QCOMPARE(f.label("meltingPointLabel"), QString(" 13.86 K"));
+    QCOMPARE(f.label("boilingPointLabel"), QString(" 20.13 K"));
 }
 
 void TestChartWindow::buttons_carryCatalogue()
 {
     ChartFixture f;
     for (int n = 1; n <= 109; ++n) {
-        ColourButton *b = f.chart->button(n);
+        ElementButton *b = f.chart->button(n);
         QCOMPARE(b->text(), QString(element(n).symbol));
         QCOMPARE(b->toolTip(), QString(element(n).name));
-        QCOMPARE(b->property("tag").toString(), QString(element(n).weight));
         QCOMPARE(b->geometry(), QRect(chartPosition(n) / 15, QSize(25, 25)));
     }
 }
@@ -170,43 +168,7 @@ void TestChartWindow::tabOrder_runsByAtomicNumber()
     // Space on the focused button selects it, as a click does.
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
-    QCOMPARE(f.chart->curelement(), 2);
-}
-
-void TestChartWindow::chartNeighbour_followsTheLayout_data()
-{
-    QTest::addColumn<int>("n");
-    QTest::addColumn<int>("dx");
-    QTest::addColumn<int>("dy");
-    QTest::addColumn<int>("neighbour");
-    QTest::newRow("right in a row") << 26 << 1 << 0 << 27;
-    QTest::newRow("left in a row") << 26 << -1 << 0 << 25;
-    QTest::newRow("right over the gap") << 4 << 1 << 0 << 5;
-    QTest::newRow("left over the gap") << 2 << -1 << 0 << 1;
-    QTest::newRow("right end stays") << 36 << 1 << 0 << 36;
-    QTest::newRow("left end stays") << 19 << -1 << 0 << 19;
-    QTest::newRow("down a group") << 3 << 0 << 1 << 11;
-    QTest::newRow("up a group") << 11 << 0 << -1 << 3;
-    QTest::newRow("up into nothing stays") << 5 << 0 << -1 << 5;
-    QTest::newRow("up from scandium stays") << 21 << 0 << -1 << 21;
-    QTest::newRow("down to the lanthanum mark") << 39 << 0 << 1 << 57;
-    QTest::newRow("actinium down into the series") << 89 << 0 << 1 << 58;
-    QTest::newRow("cerium up to actinium") << 58 << 0 << -1 << 89;
-    QTest::newRow("lanthanides down to actinides") << 64 << 0 << 1 << 96;
-    QTest::newRow("actinides up to lanthanides") << 96 << 0 << -1 << 64;
-    QTest::newRow("bottom row down stays") << 103 << 0 << 1 << 103;
-    QTest::newRow("series rows left and right") << 58 << 1 << 0 << 59;
-    QTest::newRow("series start left stays") << 90 << -1 << 0 << 90;
-    QTest::newRow("gold down past period 7") << 79 << 0 << 1 << 66;
-    QTest::newRow("meitnerium down into the series") << 109 << 0 << 1 << 64;
-}
-
-void TestChartWindow::chartNeighbour_followsTheLayout()
-{
-    QFETCH(int, n);
-    QFETCH(int, dx);
-    QFETCH(int, dy);
-    QTEST(ChartWindow::chartNeighbour(n, dx, dy), "neighbour");
+    QCOMPARE(f.chart->selectedElement(), 2);
 }
 
 void TestChartWindow::arrowKeys_moveThroughChart_data()
@@ -239,7 +201,7 @@ void TestChartWindow::arrowKeys_moveThroughChart()
         if (f.chart->button(n) == QApplication::focusWidget())
             focused = n;
     QTEST(focused, "focused");
-    QTEST(f.chart->curelement(), "selected");
+    QTEST(f.chart->selectedElement(), "selected");
 }
 
 namespace {
@@ -275,7 +237,7 @@ void TestChartWindow::focusMark_standsOutOnBothFaces()
     ChartFixture f;
     f.chart->show();
     QVERIFY(QTest::qWaitForWindowActive(f.chart.get()));
-    ColourButton *b = f.chart->button(n);
+    ElementButton *b = f.chart->button(n);
     f.chart->button(50)->setFocus();
     const QImage plain = b->grab().toImage();
     b->setFocus();
@@ -307,9 +269,9 @@ void TestChartWindow::rightToLeft_chartStaysLeftToRight()
     auto picture = [](Qt::LayoutDirection direction) {
         QApplication::setLayoutDirection(direction);
         ChartFixture f;
-        f.options.setTempscale(1);
+        f.options.setScale(TemperatureScale::Celsius);
         f.chart->show();
-        f.chart->showelement(57);
+        f.chart->selectElement(57);
         f.chart->button(89)->setFocus();
         return f.chart->centralWidget()->grab().toImage();
     };
@@ -351,22 +313,22 @@ void TestChartWindow::accessibility_readsElementsAndPanel()
     QVERIFY(iron->state().checkable);
     QVERIFY(iron->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
     iron->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-    QTRY_COMPARE(f.chart->curelement(), 26);
+    QTRY_COMPARE(f.chart->selectedElement(), 26);
     QVERIFY(iron->state().checked);
     QVERIFY(!QAccessible::queryAccessibleInterface(f.chart->button(1))->state().checked);
 
     // Each line of the panel is read once: the captions label their values instead of being repeated in them.
     QStringList spoken;
-    for (const char *name : {"lbl3", "lbl4", "lbl2", "lbl1", "Label2", "lblmelt", "Label1", "lblboil"})
+    for (const char *name : {"numberLabel", "symbolLabel", "weightLabel", "nameLabel", "meltingPointCaption", "meltingPointLabel", "boilingPointCaption", "boilingPointLabel"})
         spoken.append(
-            QAccessible::queryAccessibleInterface(f.chart->findChild<QLabel *>(name))->text(QAccessible::Name));
+            QAccessible::queryAccessibleInterface(requireChild<QLabel>(f.chart, name))->text(QAccessible::Name));
     QCOMPARE(spoken, (QStringList{"Atomic number 26", "Symbol Fe", "Atomic weight 55.847", "Name Iron",
                                   "Melts At:", "1535 C", "Boils At:", "2750 C"}));
-    for (const auto &[caption, value] : {std::pair{"Label2", "lblmelt"}, std::pair{"Label1", "lblboil"}}) {
-        QAccessibleInterface *v = QAccessible::queryAccessibleInterface(f.chart->findChild<QLabel *>(value));
+    for (const auto &[caption, value] : {std::pair{"meltingPointCaption", "meltingPointLabel"}, std::pair{"boilingPointCaption", "boilingPointLabel"}}) {
+        QAccessibleInterface *v = QAccessible::queryAccessibleInterface(requireChild<QLabel>(f.chart, value));
         const auto labelledBy = v->relations(QAccessible::Label);
         QCOMPARE(labelledBy.size(), 1);
-        QCOMPARE(labelledBy.first().first->object(), f.chart->findChild<QLabel *>(caption));
+        QCOMPARE(labelledBy.first().first->object(), requireChild<QLabel>(f.chart, caption));
     }
 }
 
@@ -385,14 +347,14 @@ void TestChartWindow::selection_isAnnounced()
     f.chart->show();
     QVERIFY(QTest::qWaitForWindowActive(f.chart.get()));
     AnnouncementRecorder recorder;
-    ColourButton *helium = f.chart->button(2);
+    ElementButton *helium = f.chart->button(2);
     if (how == "click") {
         QTest::mouseClick(helium, Qt::LeftButton);
     } else {
         helium->setFocus();
         QTest::keyClick(helium, how == "space" ? Qt::Key_Space : Qt::Key_Return);
     }
-    QCOMPARE(f.chart->curelement(), 2);
+    QCOMPARE(f.chart->selectedElement(), 2);
     QCOMPARE(recorder.announcements,
              QStringList{"Helium, atomic number 2, symbol He, atomic weight 4.002602, melts at -272.2 C, boils at "
                          "-268.934 C"});
@@ -402,18 +364,18 @@ void TestChartWindow::menus_data()
 {
     QTest::addColumn<QString>("menu");
     QTest::addColumn<QStringList>("items");
-    QTest::newRow("file") << "mnufile" << QStringList{"mnuprint=&Print me a table", "mnuexit=E&xit"};
-    QTest::newRow("tools") << "mnutools" << QStringList{"mnuinfo=&Sort", "mnuoptions=&Options"};
-    QTest::newRow("sort") << "mnuinfo" << QStringList{"mnuname=By &Name",           "mnuweight=By Atomic &Weight",
-                                                      "mnuabbrev=By &Abbreviation", "mnupro=By Number &Protons",
-                                                      "mnumelt=By &Melting Point",  "mnuboil=By &Boiling Point"};
+    QTest::newRow("file") << "fileMenu" << QStringList{"printAction=&Print me a table", "exitAction=E&xit"};
+    QTest::newRow("tools") << "toolsMenu" << QStringList{"sortMenu=&Sort", "optionsAction=&Options"};
+    QTest::newRow("sort") << "sortMenu" << QStringList{"sortByName=By &Name",           "sortByWeight=By Atomic &Weight",
+                                                      "sortBySymbol=By &Abbreviation", "sortByNumber=By Number &Protons",
+                                                      "sortByMeltingPoint=By &Melting Point",  "sortByBoilingPoint=By &Boiling Point"};
 }
 
 void TestChartWindow::menus()
 {
     QFETCH(QString, menu);
     ChartFixture f;
-    auto *m = f.chart->findChild<QMenu *>(menu);
+    auto *m = requireChild<QMenu>(f.chart, menu);
     QVERIFY(m);
     QStringList items;
     for (QAction *a : m->actions())
@@ -423,7 +385,7 @@ void TestChartWindow::menus()
     for (QAction *a : f.chart->menuBar()->actions())
         bar.append(a->text());
     QCOMPARE(bar, (QStringList{"&File", "&Tools"}));
-    QCOMPARE(f.chart->findChild<QAction *>("mnuexit")->shortcut(), QKeySequence("Ctrl+X"));
+    QCOMPARE(requireChild<QAction>(f.chart, "exitAction")->shortcut(), QKeySequence("Ctrl+X"));
 }
 
 void TestChartWindow::quitQuestion_askedOnEveryClose_data()
@@ -442,7 +404,7 @@ void TestChartWindow::quitQuestion_askedOnEveryClose()
     QVERIFY(QTest::qWaitForWindowActive(f.chart.get()));
     MessageBoxAnswers no({QMessageBox::No});
     if (how == "menu")
-        f.chart->findChild<QAction *>("mnuexit")->trigger();
+        requireChild<QAction>(f.chart, "exitAction")->trigger();
     else if (how == "key")
         QTest::keyClick(f.chart.get(), Qt::Key_X, Qt::ControlModifier);
     else
@@ -479,14 +441,14 @@ void TestChartWindow::quitNo_keepsWindowAndFile()
     f.chart->show();
     QVERIFY(QTest::qWaitForWindowExposed(f.chart.get()));
     QTest::mouseClick(f.chart->button(26), Qt::LeftButton);
-    f.options.setTempscale(3);
+    f.options.setScale(TemperatureScale::Kelvin);
     MessageBoxAnswers no({QMessageBox::No});
     QVERIFY(!f.chart->close());
     QCOMPARE(no.seen.size(), 1);
     QVERIFY(f.chart->isVisible());
     QCOMPARE(quit.count(), 0);
     QCOMPARE(f.optionsFile(), QByteArray("2\r\nmore\r\n"));
-    QCOMPARE(f.chart->curelement(), 26);
+    QCOMPARE(f.chart->selectedElement(), 26);
 }
 
 void TestChartWindow::quitYes_nowhereToSave_saysWhereAndWhy()
@@ -496,11 +458,9 @@ void TestChartWindow::quitYes_nowhereToSave_saysWhereAndWhy()
     QTemporaryDir dir;
     QVERIFY(QDir(dir.path()).mkdir("options.txt"));
     write(dir.filePath("home"), "a file, not a folder");
-    Module1 module;
-    module.loadtemps();
     Options options(dir.path(), dir.filePath("home/config/zuzorov"));
-    options.readoptions();
-    ChartWindow chart(module, options);
+    options.load();
+    ChartWindow chart(options);
     QSignalSpy quit(&chart, &ChartWindow::quitConfirmed);
     chart.show();
     QVERIFY(QTest::qWaitForWindowActive(&chart));

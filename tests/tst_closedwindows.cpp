@@ -18,7 +18,7 @@ QSet<QWidget *> topLevels()
 QWidget *openFrom(ChartFixture &f, const QString &item)
 {
     const QSet<QWidget *> before = topLevels();
-    f.chart->findChild<QAction *>(item)->trigger();
+    requireChild<QAction>(f.chart, item)->trigger();
     const QSet<QWidget *> opened = topLevels() - before;
     if (opened.size() != 1)
         return nullptr;
@@ -56,10 +56,10 @@ void TestClosedWindows::closedWindow_leavesNothing_data()
 {
     QTest::addColumn<QString>("item");
     QTest::addColumn<int>("key"); // 0: the close box
-    QTest::newRow("ranking, close box") << "mnuweight" << 0;
-    QTest::newRow("ranking, Esc") << "mnuname" << int(Qt::Key_Escape);
-    QTest::newRow("options, close box") << "mnuoptions" << 0;
-    QTest::newRow("options, Return") << "mnuoptions" << int(Qt::Key_Return);
+    QTest::newRow("ranking, close box") << "sortByWeight" << 0;
+    QTest::newRow("ranking, Esc") << "sortByName" << int(Qt::Key_Escape);
+    QTest::newRow("options, close box") << "optionsAction" << 0;
+    QTest::newRow("options, Return") << "optionsAction" << int(Qt::Key_Return);
 }
 
 void TestClosedWindows::closedWindow_leavesNothing()
@@ -123,14 +123,14 @@ void TestClosedWindows::rankingWindows_shareTheStylesPixmaps()
     ChartFixture f;
     f.chart->show();
     QVERIFY(QTest::qWaitForWindowExposed(f.chart.get()));
-    QWidget *first = openFrom(f, "mnuweight");
+    QWidget *first = openFrom(f, "sortByWeight");
     QVERIFY(first);
     const QList<qint64> firstKeys = paletteKeys(first);
     QPointer<QWidget> closing = first;
     first->close();
     QTRY_VERIFY(closing.isNull());
 
-    auto *second = qobject_cast<RankingWindow *>(openFrom(f, "mnuweight"));
+    auto *second = qobject_cast<RankingWindow *>(openFrom(f, "sortByWeight"));
     QVERIFY(second);
     QCOMPARE(paletteKeys(second), firstKeys);
     QCOMPARE(paletteKeys(second).first(), QApplication::palette(second).cacheKey());

@@ -80,8 +80,8 @@ void TestDesktop::everyWindow_isCentredOnScreen()
     QVERIFY2(misplaced(splash).isEmpty(), qPrintable(misplaced(splash)));
 
     QSignalSpy shown(&program, &Program::chartShown);
-    splash->timer1()->setInterval(0);
-    splash->timer1()->start();
+    splash->timer()->setInterval(0);
+    splash->timer()->start();
     QVERIFY(shown.wait(10000));
     ChartWindow *chart = program.chart();
     QVERIFY(QTest::qWaitForWindowActive(chart));
@@ -89,7 +89,7 @@ void TestDesktop::everyWindow_isCentredOnScreen()
     QTRY_VERIFY2(misplaced(chart).isEmpty(), qPrintable(misplaced(chart)));
     QTRY_COMPARE(QApplication::focusWidget(), chart->button(1));
 
-    chart->findChild<QAction *>("mnuweight")->trigger();
+    requireChild<QAction>(chart, "sortByWeight")->trigger();
     RankingWindow *info = chart->rankingWindow();
     QVERIFY(info);
     QVERIFY(QTest::qWaitForWindowActive(info));
@@ -99,13 +99,13 @@ void TestDesktop::everyWindow_isCentredOnScreen()
     info->close();
     QTRY_VERIFY(!chart->rankingWindow());
 
-    chart->findChild<QAction *>("mnuoptions")->trigger();
+    requireChild<QAction>(chart, "optionsAction")->trigger();
     OptionsWindow *options = chart->optionsWindow();
     QVERIFY(options);
     QVERIFY(QTest::qWaitForWindowActive(options));
     QTRY_VERIFY(framed(options));
     QTRY_VERIFY2(misplaced(options).isEmpty(), qPrintable(misplaced(options)));
-    QTRY_COMPARE(QApplication::focusWidget(), options->opt1()->button(1));
+    QTRY_COMPARE(QApplication::focusWidget(), options->scaleButton(TemperatureScale::Celsius));
     options->close();
     QTRY_VERIFY(!chart->optionsWindow());
 
@@ -135,19 +135,19 @@ void TestDesktop::optionsReturnAndEnter_applyOnEveryDesktop()
     ChartFixture f;
     f.chart->show();
     QVERIFY(QTest::qWaitForWindowActive(f.chart.get()));
-    f.chart->findChild<QAction *>("mnuoptions")->trigger();
+    requireChild<QAction>(f.chart, "optionsAction")->trigger();
     OptionsWindow *w = f.chart->optionsWindow();
     QVERIFY(w);
     QPointer<OptionsWindow> guard(w);
     QVERIFY(QTest::qWaitForWindowActive(w));
     // Down from Celsius, which has the focus, to Kelvin, the next one on screen.
-    QTRY_COMPARE(QApplication::focusWidget(), w->opt1()->button(1));
+    QTRY_COMPARE(QApplication::focusWidget(), w->scaleButton(TemperatureScale::Celsius));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
-    QCOMPARE(w->opt1()->checkedId(), 3);
+    QVERIFY(w->scaleButton(TemperatureScale::Kelvin)->isChecked());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key(key),
                     key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
-    QCOMPARE(f.options.tempscale(), 3);
-    QCOMPARE(f.label("lblmelt"), QString(" 13.86 K"));
+    QCOMPARE(f.options.scale(), TemperatureScale::Kelvin);
+    QCOMPARE(f.label("meltingPointLabel"), QString(" 13.86 K"));
     QTRY_VERIFY(guard.isNull());
 }
 

@@ -4,9 +4,10 @@
 #include "textrecorder.h"
 #include "uitest.h"
 
-#include "geometry.h"
+#include "fonts.h"
 #include "optionswindow.h"
 #include "printpage.h"
+#include "rankingorders.h"
 #include "rankingwindow.h"
 #include "setup.h"
 #include "splashwindow.h"
@@ -60,28 +61,28 @@ QMap<QString, QString> shownTexts(ChartFixture &f)
             if (!a->menu())
                 texts[a->objectName()] = a->text();
     }
-    texts["Label1"] = f.label("Label1");
-    texts["Label2"] = f.label("Label2");
-    texts["lbl1 accessible"] = f.chart->findChild<QLabel *>("lbl1")->accessibleName();
-    texts["cmd1 spoken"] = f.chart->button(1)->spokenDescription();
+    texts["boilingPointCaption"] = f.label("boilingPointCaption");
+    texts["meltingPointCaption"] = f.label("meltingPointCaption");
+    texts["nameLabel accessible"] = requireChild<QLabel>(f.chart, "nameLabel")->accessibleName();
+    texts["elementButton spoken"] = f.chart->button(1)->spokenDescription();
     texts["La* spoken"] = f.chart->button(57)->spokenDescription();
 
-    f.chart->findChild<QAction *>("mnuname")->trigger();
+    requireChild<QAction>(f.chart, "sortByName")->trigger();
     RankingWindow *ranking = f.chart->rankingWindow();
-    texts["frminfo"] = ranking->windowTitle();
+    texts["rankingWindow"] = ranking->windowTitle();
     for (QPushButton *b : ranking->findChildren<QPushButton *>())
         texts[b->objectName()] = b->text();
-    auto *grid = ranking->findChild<QTableWidget *>("MSFG1");
-    texts["MSFG1"] = grid->accessibleName();
+    auto *grid = requireChild<QTableWidget>(ranking, "rankingGrid");
+    texts["rankingGrid"] = grid->accessibleName();
     for (int c = 0; c < grid->columnCount(); ++c)
         texts[QString("header %1").arg(c)] = grid->horizontalHeaderItem(c)->text();
     ranking->close();
 
-    f.chart->findChild<QAction *>("mnuoptions")->trigger();
+    requireChild<QAction>(f.chart, "optionsAction")->trigger();
     OptionsWindow *options = f.chart->optionsWindow();
-    texts["frmoptions"] = options->windowTitle();
-    texts["frmoptions Label1"] = options->findChild<QLabel *>("Label1")->text();
-    texts["cmdenter"] = options->findChild<QPushButton *>("cmdenter")->text();
+    texts["optionsWindow"] = options->windowTitle();
+    texts["optionsWindow scaleCaption"] = requireChild<QLabel>(options, "scaleCaption")->text();
+    texts["enterButton"] = requireChild<QPushButton>(options, "enterButton")->text();
     options->close();
     return texts;
 }
@@ -155,14 +156,14 @@ void TestLanguages::everyText_isInTheLanguage_data()
     const QList<int> elements{1, 26, 47, 80, 82};
     QTest::newRow("de") << "de" << elements << QStringList{"Wasserstoff", "Eisen", "Silber", "Quecksilber", "Blei"}
                         << "&Ja"
-                        << "&Nein" << QStringList{"frminfo"};
+                        << "&Nein" << QStringList{"rankingWindow"};
     QTest::newRow("es") << "es" << elements << QStringList{"Hidrógeno", "Hierro", "Plata", "Mercurio", "Plomo"} << "&Sí"
                         << "&No" << QStringList{};
     QTest::newRow("fr") << "fr" << elements << QStringList{"Hydrogène", "Fer", "Argent", "Mercure", "Plomb"} << "&Oui"
-                        << "&Non" << QStringList{"frmoptions", "mnuoptions"};
+                        << "&Non" << QStringList{"optionsWindow", "optionsAction"};
     QTest::newRow("it") << "it" << elements << QStringList{"Idrogeno", "Ferro", "Argento", "Mercurio", "Piombo"}
                         << "&Sì"
-                        << "&No" << QStringList{"mnufile"};
+                        << "&No" << QStringList{"fileMenu"};
     QTest::newRow("ja") << "ja" << elements << QStringList{"水素", "鉄", "銀", "水銀", "鉛"} << "はい(&Y)"
                         << "いいえ(&N)" << QStringList{};
     QTest::newRow("nl") << "nl" << elements << QStringList{"Waterstof", "IJzer", "Zilver", "Kwik", "Lood"} << "&Ja"
@@ -222,8 +223,8 @@ void TestLanguages::everyText_isInTheLanguage()
         }
     }
 
-    f.chart->findChild<QAction *>("mnuname")->trigger();
-    auto *grid = f.chart->rankingWindow()->findChild<QTableWidget *>("MSFG1");
+    requireChild<QAction>(f.chart, "sortByName")->trigger();
+    auto *grid = requireChild<QTableWidget>(f.chart->rankingWindow(), "rankingGrid");
     QStringList gridNames;
     for (int r = 0; r < grid->rowCount(); ++r)
         gridNames.append(grid->item(r, 3)->text());
@@ -237,13 +238,13 @@ void TestLanguages::everyText_isInTheLanguage()
         QVERIFY2(heard.announcements.last().startsWith(names.at(i)) &&
                      !heard.announcements.last().contains("atomic number"),
                  qPrintable(heard.announcements.last()));
-        QCOMPARE(f.label("lbl1"), names.at(i));
+        QCOMPARE(f.label("nameLabel"), names.at(i));
         QCOMPARE(f.chart->button(n)->toolTip(), names.at(i));
         QVERIFY2(gridNames.contains(names.at(i)), qPrintable(names.at(i)));
     }
     // Symbols and numbers stay as they are: "." and the scale's letter.
     QCOMPARE(f.panel().mid(0, 3), (QStringList{"82", "Pb", "207.2"}));
-    QCOMPARE(f.label("lblmelt"), QString("327.502 C"));
+    QCOMPARE(f.label("meltingPointLabel"), QString("327.502 C"));
 
     MessageBoxAnswers answer({QMessageBox::No});
     f.chart->close();
@@ -272,12 +273,7 @@ void TestLanguages::byName_ranksInTheLanguagesOrder()
     QFETCH(QString, language);
     QFETCH(QList<int>, inOrder);
     const Translations translations({language});
-    Module1 module;
-    module.setNameLanguage(translations.language());
-    module.sortname();
-    QList<int> ranked;
-    for (int k = 1; k <= elementCount; ++k)
-        ranked.append(rankelement(module.ranking(k)));
+    const Ranking ranked = rankElements(RankingKey::Name, translations.language());
 
     if (inOrder.isEmpty()) {
         QList<int> all = ranked;
@@ -305,15 +301,10 @@ void TestLanguages::byName_equalNamesKeepTheEnglishOrder()
         }
         bool isEmpty() const override { return false; }
     } sameName;
-    Module1 english;
-    english.sortname();
     QCoreApplication::installTranslator(&sameName);
-    Module1 module;
-    module.setNameLanguage(QLocale(QLocale::French));
-    module.sortname();
+    const Ranking ranked = rankElements(RankingKey::Name, QLocale(QLocale::French));
     QCoreApplication::removeTranslator(&sameName);
-    for (int k = 1; k <= elementCount; ++k)
-        QCOMPARE(module.ranking(k), english.ranking(k));
+    QCOMPARE(ranked, expectedRanking(RankingKey::Name));
 }
 
 void TestLanguages::everyText_fitsWithEveryGlyph_data()
@@ -372,22 +363,22 @@ void TestLanguages::everyText_fitsWithEveryGlyph()
     }
     glyphs("title", f.chart->windowTitle(), f.chart->font());
     for (int n = 1; n <= elementCount; ++n) {
-        f.chart->showelement(n);
+        f.chart->selectElement(n);
         // The panel's labels are one line each; a long text there is drawn narrower, so it is measured in the
         // font the label draws with.
-        for (const char *name : {"lbl1", "lbl2", "lbl3", "lbl4", "lblmelt", "lblboil", "Label1", "Label2"}) {
-            auto *label = f.chart->findChild<QLabel *>(name);
+        for (const char *name : {"nameLabel", "weightLabel", "numberLabel", "symbolLabel", "meltingPointLabel", "boilingPointLabel", "boilingPointCaption", "meltingPointCaption"}) {
+            auto *label = requireChild<QLabel>(f.chart, name);
             fits(QString("%1 of %2").arg(name).arg(n), label->text(), label->font(), label->width());
         }
         glyphs("spoken", f.chart->button(n)->spokenDescription(), f.chart->font());
     }
     // The captions stand in front of the values they name; the value is centred clear of them.
-    for (const char *caption : {"Label1", "Label2"}) {
-        auto *label = f.chart->findChild<QLabel *>(caption);
-        fits(caption, label->text(), label->font(), f.chart->findChild<QLabel *>("lblmelt")->x() - label->x());
+    for (const char *caption : {"boilingPointCaption", "meltingPointCaption"}) {
+        auto *label = requireChild<QLabel>(f.chart, caption);
+        fits(caption, label->text(), label->font(), requireChild<QLabel>(f.chart, "meltingPointLabel")->x() - label->x());
     }
 
-    f.chart->findChild<QAction *>("mnuname")->trigger();
+    requireChild<QAction>(f.chart, "sortByName")->trigger();
     RankingWindow *ranking = f.chart->rankingWindow();
     QVERIFY(QTest::qWaitForWindowExposed(ranking));
     glyphs("title", ranking->windowTitle(), ranking->font());
@@ -396,7 +387,7 @@ void TestLanguages::everyText_fitsWithEveryGlyph()
     // The grid as it paints every row: a text too long for its cell is painted cut short, ending in "…".
     // Converted temperatures may be, in their narrow columns (their tool tips show them whole); names and
     // "unknown" must not.
-    auto *grid = ranking->findChild<QTableWidget *>("MSFG1");
+    auto *grid = requireChild<QTableWidget>(ranking, "rankingGrid");
     grid->resize(grid->width(), grid->horizontalHeader()->height() + grid->rowHeight(0) * (grid->rowCount() + 1));
     TextRecorder cells(grid->viewport()->size());
     grid->viewport()->render(&cells);
@@ -414,17 +405,17 @@ void TestLanguages::everyText_fitsWithEveryGlyph()
             faults.append(QString("grid: \"%1\" is not painted whole").arg(elementName(n)));
     ranking->close();
 
-    f.chart->findChild<QAction *>("mnuoptions")->trigger();
+    requireChild<QAction>(f.chart, "optionsAction")->trigger();
     OptionsWindow *options = f.chart->optionsWindow();
     QVERIFY(QTest::qWaitForWindowExposed(options));
     glyphs("title", options->windowTitle(), options->font());
-    auto *label1 = options->findChild<QLabel *>("Label1");
-    fits("Options Label1", label1->text(), label1->font(), label1->width());
+    auto *scaleCaption = requireChild<QLabel>(options, "scaleCaption");
+    fits("Options scaleCaption", scaleCaption->text(), scaleCaption->font(), scaleCaption->width());
     for (QRadioButton *r : options->findChildren<QRadioButton *>())
         if (r->sizeHint().width() > r->width())
             faults.append(
                 QString("\"%1\" needs %2 pixels in %3").arg(r->text()).arg(r->sizeHint().width()).arg(r->width()));
-    fitsButton(options->findChild<QPushButton *>("cmdenter"));
+    fitsButton(requireChild<QPushButton>(options, "enterButton"));
     options->close();
 
     SplashWindow splash(60000);

@@ -13,10 +13,10 @@ class TestOptions : public QObject {
 private slots:
     void init();
     void missingFile_isCreatedEmpty_givesCelsius();
-    void readoptions_firstItem_data();
-    void readoptions_firstItem();
-    void saveoptions_writesDigitAndCrLf_data();
-    void saveoptions_writesDigitAndCrLf();
+    void load_firstItem_data();
+    void load_firstItem();
+    void save_writesDigitAndCrLf_data();
+    void save_writesDigitAndCrLf();
     void unwritableProgramDir_usesPerUserFile();
     void directoryNamedOptionsTxt_usesPerUserFile();
     void failedSave_keepsTheOldFileWhole();
@@ -41,71 +41,71 @@ void TestOptions::init()
 void TestOptions::missingFile_isCreatedEmpty_givesCelsius()
 {
     Options options(m_program, m_user);
-    options.setTempscale(3);
-    options.readoptions();
-    QCOMPARE(options.tempscale(), int(Options::Celsius));
+    options.setScale(TemperatureScale::Kelvin);
+    options.load();
+    QCOMPARE(options.scale(), TemperatureScale::Celsius);
     QCOMPARE(options.filePath(), m_program + "/options.txt");
     QCOMPARE(contents(options.filePath()), QByteArray());
     QVERIFY(!QDir(m_user).exists());
 
-    QVERIFY(options.saveoptions());
+    QVERIFY(options.save());
     QCOMPARE(contents(options.filePath()), QByteArray("1\r\n"));
 }
 
-void TestOptions::readoptions_firstItem_data()
+void TestOptions::load_firstItem_data()
 {
     QTest::addColumn<QByteArray>("file");
-    QTest::addColumn<int>("scale");
-    QTest::newRow("empty") << QByteArray() << 1;
-    QTest::newRow("celsius") << QByteArray("1\r\n") << 1;
-    QTest::newRow("fahrenheit") << QByteArray("2\r\n") << 2;
-    QTest::newRow("kelvin") << QByteArray("3\r\n") << 3;
-    QTest::newRow("no line end") << QByteArray("3") << 3;
-    QTest::newRow("unix line end") << QByteArray("2\n") << 2;
-    QTest::newRow("other lines follow") << QByteArray("2\r\n3\r\nwhatever\r\n") << 2;
-    QTest::newRow("comma ends the item") << QByteArray("3,1\r\n") << 3;
-    QTest::newRow("blanks and empty lines first") << QByteArray("\r\n\r\n   2  \r\n") << 2;
-    QTest::newRow("only line breaks") << QByteArray("\r\n\r\n") << 1;
-    QTest::newRow("empty first item") << QByteArray(",3\r\n") << 1;
-    QTest::newRow("other number") << QByteArray("4\r\n") << 1;
-    QTest::newRow("zero") << QByteArray("0\r\n") << 1;
-    QTest::newRow("two digits") << QByteArray("33\r\n") << 1;
-    QTest::newRow("text") << QByteArray("Kelvin\r\n") << 1;
-    QTest::newRow("binary") << QByteArray("\x00\xff\x03", 3) << 1;
+    QTest::addColumn<TemperatureScale>("scale");
+    QTest::newRow("empty") << QByteArray() << TemperatureScale::Celsius;
+    QTest::newRow("celsius") << QByteArray("1\r\n") << TemperatureScale::Celsius;
+    QTest::newRow("fahrenheit") << QByteArray("2\r\n") << TemperatureScale::Fahrenheit;
+    QTest::newRow("kelvin") << QByteArray("3\r\n") << TemperatureScale::Kelvin;
+    QTest::newRow("no line end") << QByteArray("3") << TemperatureScale::Kelvin;
+    QTest::newRow("unix line end") << QByteArray("2\n") << TemperatureScale::Fahrenheit;
+    QTest::newRow("other lines follow") << QByteArray("2\r\n3\r\nwhatever\r\n") << TemperatureScale::Fahrenheit;
+    QTest::newRow("comma ends the item") << QByteArray("3,1\r\n") << TemperatureScale::Kelvin;
+    QTest::newRow("blanks and empty lines first") << QByteArray("\r\n\r\n   2  \r\n") << TemperatureScale::Fahrenheit;
+    QTest::newRow("only line breaks") << QByteArray("\r\n\r\n") << TemperatureScale::Celsius;
+    QTest::newRow("empty first item") << QByteArray(",3\r\n") << TemperatureScale::Celsius;
+    QTest::newRow("other number") << QByteArray("4\r\n") << TemperatureScale::Celsius;
+    QTest::newRow("zero") << QByteArray("0\r\n") << TemperatureScale::Celsius;
+    QTest::newRow("two digits") << QByteArray("33\r\n") << TemperatureScale::Celsius;
+    QTest::newRow("text") << QByteArray("Kelvin\r\n") << TemperatureScale::Celsius;
+    QTest::newRow("binary") << QByteArray("\x00\xff\x03", 3) << TemperatureScale::Celsius;
 }
 
-void TestOptions::readoptions_firstItem()
+void TestOptions::load_firstItem()
 {
     QFETCH(QByteArray, file);
     write(m_program + "/options.txt", file);
     Options options(m_program, m_user);
-    options.readoptions();
-    QTEST(options.tempscale(), "scale");
+    options.load();
+    QTEST(options.scale(), "scale");
     QCOMPARE(contents(m_program + "/options.txt"), file); // reading never changes the file
 }
 
-void TestOptions::saveoptions_writesDigitAndCrLf_data()
+void TestOptions::save_writesDigitAndCrLf_data()
 {
-    QTest::addColumn<int>("scale");
+    QTest::addColumn<TemperatureScale>("scale");
     QTest::addColumn<QByteArray>("bytes");
-    QTest::newRow("celsius") << 1 << QByteArray("1\r\n");
-    QTest::newRow("fahrenheit") << 2 << QByteArray("2\r\n");
-    QTest::newRow("kelvin") << 3 << QByteArray("3\r\n");
+    QTest::newRow("celsius") << TemperatureScale::Celsius << QByteArray("1\r\n");
+    QTest::newRow("fahrenheit") << TemperatureScale::Fahrenheit << QByteArray("2\r\n");
+    QTest::newRow("kelvin") << TemperatureScale::Kelvin << QByteArray("3\r\n");
 }
 
-void TestOptions::saveoptions_writesDigitAndCrLf()
+void TestOptions::save_writesDigitAndCrLf()
 {
-    QFETCH(int, scale);
+    QFETCH(TemperatureScale, scale);
     write(m_program + "/options.txt", "2\r\nsome longer old content that must go\r\n");
     Options options(m_program, m_user);
-    options.readoptions();
-    options.setTempscale(scale);
-    QVERIFY(options.saveoptions());
+    options.load();
+    options.setScale(scale);
+    QVERIFY(options.save());
     QTEST(contents(m_program + "/options.txt"), "bytes");
 
     Options again(m_program, m_user);
-    again.readoptions();
-    QCOMPARE(again.tempscale(), scale);
+    again.load();
+    QCOMPARE(again.scale(), scale);
 }
 
 void TestOptions::unwritableProgramDir_usesPerUserFile()
@@ -114,29 +114,29 @@ void TestOptions::unwritableProgramDir_usesPerUserFile()
     const QString missing = m_dir->filePath("no/such/program/dir");
     write(m_dir->filePath("keep"), "");
     Options options(missing, m_user);
-    options.readoptions();
-    QCOMPARE(options.tempscale(), 1);
+    options.load();
+    QCOMPARE(options.scale(), TemperatureScale::Celsius);
     QCOMPARE(options.filePath(), m_user + "/options.txt");
     QVERIFY(!QFile::exists(options.filePath())); // made when there is something to save
 
-    options.setTempscale(2);
-    QVERIFY(options.saveoptions());
+    options.setScale(TemperatureScale::Fahrenheit);
+    QVERIFY(options.save());
     QCOMPARE(contents(m_user + "/options.txt"), QByteArray("2\r\n"));
     QVERIFY(!QDir(missing).exists());
 
     Options next(missing, m_user);
-    next.readoptions();
-    QCOMPARE(next.tempscale(), 2);
+    next.load();
+    QCOMPARE(next.scale(), TemperatureScale::Fahrenheit);
 }
 
 void TestOptions::directoryNamedOptionsTxt_usesPerUserFile()
 {
     QVERIFY(QDir(m_program).mkdir("options.txt"));
     Options options(m_program, m_user);
-    options.readoptions();
-    QCOMPARE(options.tempscale(), 1);
-    options.setTempscale(3);
-    QVERIFY(options.saveoptions());
+    options.load();
+    QCOMPARE(options.scale(), TemperatureScale::Celsius);
+    options.setScale(TemperatureScale::Kelvin);
+    QVERIFY(options.save());
     QCOMPARE(contents(m_user + "/options.txt"), QByteArray("3\r\n"));
     QVERIFY(QFileInfo(m_program + "/options.txt").isDir());
 }
@@ -148,16 +148,16 @@ void TestOptions::failedSave_keepsTheOldFileWhole()
     write(m_program + "/options.txt", "3\r\n");
     write(m_dir->filePath("config"), "not a directory");
     Options options(m_program, m_dir->filePath("config/zuzorov"));
-    options.readoptions();
-    QCOMPARE(options.tempscale(), 3);
+    options.load();
+    QCOMPARE(options.scale(), TemperatureScale::Kelvin);
 
     const QString moved = m_dir->filePath("moved");
     QVERIFY(QDir().rename(m_program, moved));
-    options.setTempscale(1);
-    QVERIFY(!options.saveoptions());
+    options.setScale(TemperatureScale::Celsius);
+    QVERIFY(!options.save());
     QCOMPARE(contents(moved + "/options.txt"), QByteArray("3\r\n"));
     // Where and why, for each file tried, and only for this save: a second try says it once again.
-    QVERIFY(!options.saveoptions());
+    QVERIFY(!options.save());
     const QStringList why = options.saveError().split('\n');
     QCOMPARE(why.size(), 2);
     QVERIFY2(why[0].startsWith(m_program + "/options.txt: "), qPrintable(why[0]));
@@ -168,38 +168,38 @@ void TestOptions::programDirGoneAfterStart_savesPerUser_thenAgainBesideTheProgra
 {
     write(m_program + "/options.txt", "3\r\n");
     Options options(m_program, m_user);
-    options.readoptions();
+    options.load();
     QCOMPARE(options.filePath(), m_program + "/options.txt");
 
     const QString moved = m_dir->filePath("moved");
     QVERIFY(QDir().rename(m_program, moved));
-    options.setTempscale(1);
-    QVERIFY(options.saveoptions());
+    options.setScale(TemperatureScale::Celsius);
+    QVERIFY(options.save());
     QCOMPARE(options.saveError(), QString()); // the failed first try is not left behind as an error
     QCOMPARE(contents(m_user + "/options.txt"), QByteArray("1\r\n"));
 
     // With the program's directory back, the next save goes where the next start reads.
     QVERIFY(QDir().rename(moved, m_program));
-    options.setTempscale(2);
-    QVERIFY(options.saveoptions());
+    options.setScale(TemperatureScale::Fahrenheit);
+    QVERIFY(options.save());
     Options next(m_program, m_user);
-    next.readoptions();
-    QCOMPARE(next.tempscale(), 2);
+    next.load();
+    QCOMPARE(next.scale(), TemperatureScale::Fahrenheit);
 }
 
 void TestOptions::installedProgram_readsItsFileButNeverWritesIt()
 {
     Options fresh(m_program, m_user, Options::ReadOnly);
-    fresh.readoptions();
+    fresh.load();
     QVERIFY(!QFile::exists(m_program + "/options.txt")); // not even made empty
     QCOMPARE(fresh.filePath(), m_user + "/options.txt");
 
     write(m_program + "/options.txt", "3\r\n");
     Options options(m_program, m_user, Options::ReadOnly);
-    options.readoptions();
-    QCOMPARE(options.tempscale(), 3);
-    options.setTempscale(2);
-    QVERIFY(options.saveoptions());
+    options.load();
+    QCOMPARE(options.scale(), TemperatureScale::Kelvin);
+    options.setScale(TemperatureScale::Fahrenheit);
+    QVERIFY(options.save());
     QCOMPARE(contents(m_program + "/options.txt"), QByteArray("3\r\n"));
     QCOMPARE(contents(m_user + "/options.txt"), QByteArray("2\r\n"));
 }

@@ -74,10 +74,10 @@ void TestOptionsFaults::cleanup()
 void TestOptionsFaults::programFileNotReadAndWrite_isLeftAsItIs_data()
 {
     QTest::addColumn<int>("permissions");
-    QTest::addColumn<int>("readscale"); // what the start reads from the program's file
-    QTest::newRow("read-only") << int(QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther) << 3;
-    QTest::newRow("write-only") << int(QFile::WriteOwner) << 1;
-    QTest::newRow("no rights") << 0 << 1;
+    QTest::addColumn<TemperatureScale>("readscale"); // what the start reads from the program's file
+    QTest::newRow("read-only") << int(QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther) << TemperatureScale::Kelvin;
+    QTest::newRow("write-only") << int(QFile::WriteOwner) << TemperatureScale::Celsius;
+    QTest::newRow("no rights") << 0 << TemperatureScale::Celsius;
 }
 
 void TestOptionsFaults::programFileNotReadAndWrite_isLeftAsItIs()
@@ -88,11 +88,11 @@ void TestOptionsFaults::programFileNotReadAndWrite_isLeftAsItIs()
     const auto rights = QFileDevice::Permissions(permissions);
     QVERIFY(QFile(programFile).setPermissions(rights));
     Options options(m_program, m_user);
-    options.readoptions();
-    QTEST(options.tempscale(), "readscale");
+    options.load();
+    QTEST(options.scale(), "readscale");
     QCOMPARE(options.filePath(), m_user + "/options.txt");
-    options.setTempscale(2);
-    QVERIFY(options.saveoptions());
+    options.setScale(TemperatureScale::Fahrenheit);
+    QVERIFY(options.save());
     QCOMPARE(contents(m_user + "/options.txt"), QByteArray("2\r\n"));
     QCOMPARE(ownerGroupOther(programFile), rights);
     QFile(programFile).setPermissions(QFile::ReadOwner);
@@ -100,8 +100,8 @@ void TestOptionsFaults::programFileNotReadAndWrite_isLeftAsItIs()
 
     // From now on the user's own file holds the scale.
     Options next(m_program, m_user);
-    next.readoptions();
-    QCOMPARE(next.tempscale(), 2);
+    next.load();
+    QCOMPARE(next.scale(), TemperatureScale::Fahrenheit);
 }
 
 void TestOptionsFaults::save_keepsPermissions()
@@ -111,9 +111,9 @@ void TestOptionsFaults::save_keepsPermissions()
     const auto rights = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup;
     QVERIFY(QFile(programFile).setPermissions(rights));
     Options options(m_program, m_user);
-    options.readoptions();
-    options.setTempscale(2);
-    QVERIFY(options.saveoptions());
+    options.load();
+    options.setScale(TemperatureScale::Fahrenheit);
+    QVERIFY(options.save());
     QCOMPARE(contents(programFile), QByteArray("2\r\n"));
     QCOMPARE(ownerGroupOther(programFile), rights);
 }
@@ -125,10 +125,10 @@ void TestOptionsFaults::nowhereToSave_saysWhereAndWhy()
     QVERIFY(QDir().mkpath(m_user));
     QVERIFY(QFile(m_user).setPermissions(QFile::ReadOwner | QFile::ExeOwner));
     Options options(m_program, m_user);
-    options.readoptions();
-    QCOMPARE(options.tempscale(), 3);
-    options.setTempscale(1);
-    QVERIFY(!options.saveoptions());
+    options.load();
+    QCOMPARE(options.scale(), TemperatureScale::Kelvin);
+    options.setScale(TemperatureScale::Celsius);
+    QVERIFY(!options.save());
     QVERIFY2(options.saveError().startsWith(m_user + "/options.txt: "), qPrintable(options.saveError()));
     QVERIFY(!QFile::exists(m_user + "/options.txt"));
     QFile(m_user).setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
@@ -140,25 +140,25 @@ void TestOptionsFaults::readOnlyProgramDir_keepsSettingPerUser()
     write(m_program + "/options.txt", "2\r\n");
     QVERIFY(QFile(m_program).setPermissions(QFile::ReadOwner | QFile::ExeOwner));
     Options options(m_program, m_user);
-    options.readoptions();
-    QCOMPARE(options.tempscale(), 2); // the user's own file does not exist yet
+    options.load();
+    QCOMPARE(options.scale(), TemperatureScale::Fahrenheit); // the user's own file does not exist yet
     QCOMPARE(options.filePath(), m_user + "/options.txt");
-    options.setTempscale(3);
-    QVERIFY(options.saveoptions());
+    options.setScale(TemperatureScale::Kelvin);
+    QVERIFY(options.save());
 
     Options next(m_program, m_user);
-    next.readoptions();
-    QCOMPARE(next.tempscale(), 3);
+    next.load();
+    QCOMPARE(next.scale(), TemperatureScale::Kelvin);
     QCOMPARE(contents(m_program + "/options.txt"), QByteArray("2\r\n"));
 }
 
 void TestOptionsFaults::hugeFile_readsFirstItemOnly_data()
 {
     QTest::addColumn<QByteArray>("start");
-    QTest::addColumn<int>("scale");
-    QTest::newRow("scale, then megabytes") << QByteArray("3\r\n") << 3;
-    QTest::newRow("one endless line") << QByteArray("3") << 1;
-    QTest::newRow("megabytes of blank lines") << QByteArray("\r\n") << 1;
+    QTest::addColumn<TemperatureScale>("scale");
+    QTest::newRow("scale, then megabytes") << QByteArray("3\r\n") << TemperatureScale::Kelvin;
+    QTest::newRow("one endless line") << QByteArray("3") << TemperatureScale::Celsius;
+    QTest::newRow("megabytes of blank lines") << QByteArray("\r\n") << TemperatureScale::Celsius;
 }
 
 void TestOptionsFaults::hugeFile_readsFirstItemOnly()
@@ -167,16 +167,16 @@ void TestOptionsFaults::hugeFile_readsFirstItemOnly()
     const QByteArray filler = start == "\r\n" ? QByteArray(16 << 20, '\n') : QByteArray(16 << 20, 'x');
     write(m_program + "/options.txt", start + filler);
     Options options(m_program, m_user);
-    options.readoptions();
-    QTEST(options.tempscale(), "scale");
+    options.load();
+    QTEST(options.scale(), "scale");
 }
 
 void TestOptionsFaults::fullDisk_keepsOldFileWhole()
 {
     write(m_program + "/options.txt", "3\r\n");
     Options options(m_program, m_user);
-    options.readoptions();
-    options.setTempscale(1);
+    options.load();
+    options.setScale(TemperatureScale::Celsius);
 
     // No file may grow past one byte: every write fails as on a full disk.
     std::signal(SIGXFSZ, SIG_IGN);
@@ -185,7 +185,7 @@ void TestOptionsFaults::fullDisk_keepsOldFileWhole()
     rlimit tiny = saved;
     tiny.rlim_cur = 1;
     QCOMPARE(setrlimit(RLIMIT_FSIZE, &tiny), 0);
-    const bool ok = options.saveoptions();
+    const bool ok = options.save();
     setrlimit(RLIMIT_FSIZE, &saved);
 
     QVERIFY(!ok);
@@ -194,8 +194,8 @@ void TestOptionsFaults::fullDisk_keepsOldFileWhole()
     QVERIFY(!QFile::exists(m_user + "/options.txt") || contents(m_user + "/options.txt").isEmpty());
 
     Options next(m_program, m_user);
-    next.readoptions();
-    QCOMPARE(next.tempscale(), 3);
+    next.load();
+    QCOMPARE(next.scale(), TemperatureScale::Kelvin);
 }
 
 QTEST_APPLESS_MAIN(TestOptionsFaults)

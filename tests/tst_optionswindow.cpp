@@ -24,9 +24,9 @@ private slots:
 
 private:
     OptionsWindow *open(ChartFixture &f);
-    QAbstractButton *option(OptionsWindow *w, int scale) { return w->opt1()->button(scale); }
+    QAbstractButton *option(OptionsWindow *w, TemperatureScale scale) { return w->scaleButton(scale); }
     // A radio button takes clicks on its circle and caption, not on the empty rest of its rectangle.
-    void choose(OptionsWindow *w, int scale)
+    void choose(OptionsWindow *w, TemperatureScale scale)
     {
         QAbstractButton *b = option(w, scale);
         QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(6, b->height() / 2));
@@ -38,7 +38,7 @@ OptionsWindow *TestOptionsWindow::open(ChartFixture &f)
     f.chart->show();
     if (!QTest::qWaitForWindowExposed(f.chart.get()))
         return nullptr;
-    f.chart->findChild<QAction *>("mnuoptions")->trigger();
+    requireChild<QAction>(f.chart, "optionsAction")->trigger();
     OptionsWindow *w = f.chart->optionsWindow();
     // A dialog shares its parent's activation, so wait for the window system to activate it itself.
     if (!w || !QTest::qWaitFor([w] { return QApplication::activeWindow() == w; }))
@@ -50,21 +50,21 @@ void TestOptionsWindow::opens_withCurrentScaleSelected_data()
 {
     QTest::addColumn<QByteArray>("file");
     QTest::addColumn<bool>("create");
-    QTest::addColumn<int>("scale");
-    QTest::newRow("no file") << QByteArray() << false << 1;
-    QTest::newRow("fahrenheit") << QByteArray("2\r\n") << true << 2;
-    QTest::newRow("kelvin") << QByteArray("3\r\n") << true << 3;
+    QTest::addColumn<TemperatureScale>("scale");
+    QTest::newRow("no file") << QByteArray() << false << TemperatureScale::Celsius;
+    QTest::newRow("fahrenheit") << QByteArray("2\r\n") << true << TemperatureScale::Fahrenheit;
+    QTest::newRow("kelvin") << QByteArray("3\r\n") << true << TemperatureScale::Kelvin;
 }
 
 void TestOptionsWindow::opens_withCurrentScaleSelected()
 {
     QFETCH(QByteArray, file);
     QFETCH(bool, create);
-    QFETCH(int, scale);
+    QFETCH(TemperatureScale, scale);
     ChartFixture f(file, create);
     OptionsWindow *w = open(f);
     QVERIFY(w);
-    QCOMPARE(w->opt1()->checkedId(), scale);
+    QVERIFY(option(w, scale)->isChecked());
     QAccessibleInterface *selected = QAccessible::queryAccessibleInterface(option(w, scale));
     QCOMPARE(selected->role(), QAccessible::RadioButton);
     QVERIFY(selected->state().checked);
@@ -72,8 +72,8 @@ void TestOptionsWindow::opens_withCurrentScaleSelected()
     QAccessibleInterface *group = selected->parent();
     QCOMPARE(group->role(), QAccessible::Grouping);
     QCOMPARE(group->text(QAccessible::Name), QString("Choose at temperature scale:"));
-    for (int i = 1; i <= 3; ++i)
-        QCOMPARE(QAccessible::queryAccessibleInterface(option(w, i))->parent()->object(), group->object());
+    for (TemperatureScale each : {TemperatureScale::Celsius, TemperatureScale::Fahrenheit, TemperatureScale::Kelvin})
+        QCOMPARE(QAccessible::queryAccessibleInterface(option(w, each))->parent()->object(), group->object());
     // The keyboard focus sits on the selected scale, so no key press changes it unasked.
     QCOMPARE(QApplication::focusWidget(), option(w, scale));
 }
@@ -92,17 +92,17 @@ void TestOptionsWindow::kelvinAndEnter_redrawsPanel()
     OptionsWindow *w = open(f);
     QVERIFY(w);
     QPointer<OptionsWindow> guard(w);
-    choose(w, 3);
-    QCOMPARE(f.options.tempscale(), 1); // nothing changes before Enter
+    choose(w, TemperatureScale::Kelvin);
+    QCOMPARE(f.options.scale(), TemperatureScale::Celsius); // nothing changes before Enter
     AnnouncementRecorder recorder;
-    QCOMPARE(f.label("lblmelt"), QString("-259.14 C"));
+    QCOMPARE(f.label("meltingPointLabel"), QString("-259.14 C"));
     if (enterkey)
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     else
-        QTest::mouseClick(w->findChild<QPushButton *>("cmdenter"), Qt::LeftButton);
-    QCOMPARE(f.options.tempscale(), 3);
-    QCOMPARE(f.label("lblmelt"), QString(" 13.86 K"));
-    QCOMPARE(f.label("lblboil"), QString(" 20.13 K"));
+        QTest::mouseClick(requireChild<QPushButton>(w, "enterButton"), Qt::LeftButton);
+    QCOMPARE(f.options.scale(), TemperatureScale::Kelvin);
+    QCOMPARE(f.label("meltingPointLabel"), QString(" 13.86 K"));
+    QCOMPARE(f.label("boilingPointLabel"), QString(" 20.13 K"));
     QCOMPARE(f.redButtons(), QList<int>{1});
     // The redrawn panel is heard.
     QCOMPARE(
@@ -118,11 +118,11 @@ void TestOptionsWindow::escape_doesNothing()
     ChartFixture f;
     OptionsWindow *w = open(f);
     QVERIFY(w);
-    choose(w, 2);
+    choose(w, TemperatureScale::Fahrenheit);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     QVERIFY(w->isVisible());
-    QCOMPARE(w->opt1()->checkedId(), 2);
-    QCOMPARE(f.options.tempscale(), 1);
+    QVERIFY(option(w, TemperatureScale::Fahrenheit)->isChecked());
+    QCOMPARE(f.options.scale(), TemperatureScale::Celsius);
 }
 
 void TestOptionsWindow::closeBox_changesNothing()
@@ -132,12 +132,12 @@ void TestOptionsWindow::closeBox_changesNothing()
     OptionsWindow *w = open(f);
     QVERIFY(w);
     QPointer<OptionsWindow> guard(w);
-    choose(w, 2);
+    choose(w, TemperatureScale::Fahrenheit);
     w->close();
     QTRY_VERIFY(guard.isNull());
-    QCOMPARE(f.options.tempscale(), 1);
-    QCOMPARE(f.label("lblmelt"), QString("1535 C"));
-    QCOMPARE(f.chart->curelement(), 26);
+    QCOMPARE(f.options.scale(), TemperatureScale::Celsius);
+    QCOMPARE(f.label("meltingPointLabel"), QString("1535 C"));
+    QCOMPARE(f.chart->selectedElement(), 26);
 }
 
 void TestOptionsWindow::layout_andTabOrder()
@@ -149,27 +149,27 @@ void TestOptionsWindow::layout_andTabOrder()
     QCOMPARE(w->size(), QSize(246, 209));
     QCOMPARE(w->windowModality(), Qt::ApplicationModal);
     QCOMPARE(w->parentWidget(), f.chart.get()); // kept out of the task bar with the chart
-    QCOMPARE(w->findChild<QLabel *>("Label1")->text(), QString("Choose at temperature scale:"));
-    QCOMPARE(option(w, 1)->text(), QString("Celsius"));
-    QCOMPARE(option(w, 2)->text(), QString("Fahrenheit"));
-    QCOMPARE(option(w, 3)->text(), QString("Kelvin"));
-    auto *enter = w->findChild<QPushButton *>("cmdenter");
+    QCOMPARE(requireChild<QLabel>(w, "scaleCaption")->text(), QString("Choose at temperature scale:"));
+    QCOMPARE(option(w, TemperatureScale::Celsius)->text(), QString("Celsius"));
+    QCOMPARE(option(w, TemperatureScale::Fahrenheit)->text(), QString("Fahrenheit"));
+    QCOMPARE(option(w, TemperatureScale::Kelvin)->text(), QString("Kelvin"));
+    auto *enter = requireChild<QPushButton>(w, "enterButton");
     QCOMPARE(enter->text(), QString("&Enter"));
     QVERIFY(enter->isDefault());
     // On screen Kelvin stands between Celsius and Fahrenheit.
-    QVERIFY(option(w, 1)->y() < option(w, 3)->y());
-    QVERIFY(option(w, 3)->y() < option(w, 2)->y());
+    QVERIFY(option(w, TemperatureScale::Celsius)->y() < option(w, TemperatureScale::Kelvin)->y());
+    QVERIFY(option(w, TemperatureScale::Kelvin)->y() < option(w, TemperatureScale::Fahrenheit)->y());
 
     QList<QWidget *> chain;
-    QWidget *at = option(w, 3);
+    QWidget *at = option(w, TemperatureScale::Kelvin);
     for (int i = 0; i < 4; ++i) {
         chain.append(at);
         do
             at = at->nextInFocusChain();
         while (at->focusPolicy() == Qt::NoFocus);
     }
-    QCOMPARE(chain, (QList<QWidget *>{option(w, 3), option(w, 1), option(w, 2), enter}));
-    QCOMPARE(at, option(w, 3));
+    QCOMPARE(chain, (QList<QWidget *>{option(w, TemperatureScale::Kelvin), option(w, TemperatureScale::Celsius), option(w, TemperatureScale::Fahrenheit), enter}));
+    QCOMPARE(at, option(w, TemperatureScale::Kelvin));
 }
 
 QTEST_MAIN(TestOptionsWindow)

@@ -188,7 +188,7 @@ void TestPrintCups::printMenu_printsChartOnOnePage()
     // File, then Print me a table, from the keyboard.
     QTest::keyClick(f.chart.get(), Qt::Key_F, Qt::AltModifier);
     QTRY_VERIFY(qobject_cast<QMenu *>(QApplication::activePopupWidget()));
-    QCOMPARE(QApplication::activePopupWidget()->objectName(), QString("mnufile"));
+    QCOMPARE(QApplication::activePopupWidget()->objectName(), QString("fileMenu"));
     QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_P);
     QTRY_VERIFY(!QApplication::activePopupWidget());
     QVERIFY2(message.isEmpty(), qPrintable(message));

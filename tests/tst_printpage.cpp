@@ -167,10 +167,8 @@ void TestPrintPage::noPrinter_tellsTheUser_data()
 void TestPrintPage::noPrinter_tellsTheUser()
 {
     QFETCH(bool, havePrinter);
-    Module1 module;
-    module.loadtemps();
     Options options(m_dir.path(), m_dir.filePath("user"));
-    ChartWindow chart(module, options);
+    ChartWindow chart(options);
     const QString unwritable = m_dir.filePath("no/such/dir/out.pdf");
     chart.setPrinterFactory([havePrinter, unwritable]() -> std::unique_ptr<QPrinter> {
         if (!havePrinter)
@@ -184,7 +182,7 @@ void TestPrintPage::noPrinter_tellsTheUser()
     QVERIFY(QTest::qWaitForWindowExposed(&chart));
 
     MessageBoxAnswers ok({QMessageBox::Ok});
-    chart.findChild<QAction *>("mnuprint")->trigger();
+    requireChild<QAction>(&chart, "printAction")->trigger();
     QCOMPARE(ok.seen.size(), 1);
     QVERIFY2(ok.seen.first().text.startsWith("Nothing was printed"), qPrintable(ok.seen.first().text));
     QVERIFY(!QFile::exists(unwritable));

@@ -8,6 +8,7 @@
 #include <QButtonGroup>
 #include <QMenu>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QRandomGenerator>
 #include <QTableWidget>
 
@@ -30,15 +31,14 @@ private:
 
 void TestRandomUse::check(ChartFixture &f, int step)
 {
-    const int n = f.chart->curelement();
+    const int n = f.chart->selectedElement();
     const QString where = QString("step %1, element %2").arg(step).arg(n);
     QVERIFY2(n >= 1 && n <= 109, qPrintable(where));
     QVERIFY2(f.redButtons() == QList<int>{n}, qPrintable(where));
-    const int scale = f.options.tempscale();
-    QVERIFY2(scale >= 1 && scale <= 3, qPrintable(where));
+    const TemperatureScale scale = f.options.scale();
     QVERIFY2(f.panel() ==
-                 (QStringList{QString::number(n), element(n).symbol, weighttext(element(n).weight), element(n).name,
-                              temptext(f.module.meltpoint(n), scale), temptext(f.module.boilpoint(n), scale)}),
+                 (QStringList{QString::number(n), element(n).symbol, weightText(element(n).weight), element(n).name,
+                              temperatureText(element(n).meltingPoint, scale), temperatureText(element(n).boilingPoint, scale)}),
              qPrintable(where));
     QVERIFY2(!f.chart->rankingWindow() && !f.chart->optionsWindow(), qPrintable(where));
 }
@@ -51,8 +51,8 @@ void TestRandomUse::randomUse_keepsPanelOnSelection()
     int asked = 0;
     f.chart->show();
     QVERIFY(QTest::qWaitForWindowActive(f.chart.get()));
-    const char *sorts[] = {"mnuname", "mnuweight", "mnuabbrev", "mnupro", "mnumelt", "mnuboil"};
-    const char *headers[] = {"cmdrank", "cmdnum", "cmdabbrev", "cmdname", "cmdweight", "cmdmelt", "cmdboil"};
+    const char *sorts[] = {"sortByName", "sortByWeight", "sortBySymbol", "sortByNumber", "sortByMeltingPoint", "sortByBoilingPoint"};
+    const char *headers[] = {"rankButton", "numberButton", "symbolButton", "nameButton", "weightButton", "meltingPointButton", "boilingPointButton"};
     const Qt::Key keys[] = {Qt::Key_Tab,   Qt::Key_Left,   Qt::Key_Right,   Qt::Key_Up, Qt::Key_Down,
                             Qt::Key_Space, Qt::Key_Return, Qt::Key_Backtab, Qt::Key_A};
     const int steps = 3000;
@@ -67,25 +67,25 @@ void TestRandomUse::randomUse_keepsPanelOnSelection()
             QTest::keyClick(focus, keys[random.bounded(int(std::size(keys)))]);
         } else if (roll < 80) {
             ++rankings;
-            f.chart->findChild<QAction *>(sorts[random.bounded(6)])->trigger();
+            requireChild<QAction>(f.chart, sorts[random.bounded(6)])->trigger();
             RankingWindow *info = f.chart->rankingWindow();
             QVERIFY(info);
             for (int c = random.bounded(4); c > 0; --c)
-                click(info->findChild<QPushButton *>(headers[random.bounded(7)]));
+                click(requireChild<QPushButton>(info, headers[random.bounded(7)]));
             info->grid()->scrollToItem(info->grid()->item(random.bounded(109), random.bounded(7)));
             QTest::keyClick(info->grid(), Qt::Key_PageDown);
             info->close();
             QTRY_VERIFY(!f.chart->rankingWindow());
         } else if (roll < 92) {
             ++optionRuns;
-            f.chart->findChild<QAction *>("mnuoptions")->trigger();
+            requireChild<QAction>(f.chart, "optionsAction")->trigger();
             OptionsWindow *w = f.chart->optionsWindow();
             QVERIFY(w);
-            QAbstractButton *option = w->opt1()->button(random.bounded(1, 4));
+            QRadioButton *option = w->scaleButton(static_cast<TemperatureScale>(random.bounded(3)));
             QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(6, option->height() / 2));
             switch (random.bounded(3)) {
             case 0:
-                QTest::mouseClick(w->findChild<QPushButton *>("cmdenter"), Qt::LeftButton);
+                QTest::mouseClick(requireChild<QPushButton>(w, "enterButton"), Qt::LeftButton);
                 break;
             case 1:
                 QTest::keyClick(w, Qt::Key_Escape);
@@ -101,7 +101,7 @@ void TestRandomUse::randomUse_keepsPanelOnSelection()
             if (how == 0)
                 QTest::keyClick(f.chart.get(), Qt::Key_X, Qt::ControlModifier);
             else if (how == 1)
-                f.chart->findChild<QAction *>("mnuexit")->trigger();
+                requireChild<QAction>(f.chart, "exitAction")->trigger();
             else
                 f.chart->close();
             asked += int(no.seen.size());

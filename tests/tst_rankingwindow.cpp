@@ -1,3 +1,4 @@
+#include "rankingorders.h"
 #include "rankingwindow.h"
 #include "setup.h"
 #include "uitest.h"
@@ -61,7 +62,7 @@ RankingWindow *TestRankingWindow::open(ChartFixture &f, const char *item)
     f.chart->show();
     if (!QTest::qWaitForWindowExposed(f.chart.get()))
         return nullptr;
-    f.chart->findChild<QAction *>(item)->trigger();
+    requireChild<QAction>(f.chart, item)->trigger();
     RankingWindow *info = f.chart->rankingWindow();
     if (info && !QTest::qWaitForWindowExposed(info))
         return nullptr;
@@ -71,27 +72,24 @@ RankingWindow *TestRankingWindow::open(ChartFixture &f, const char *item)
 void TestRankingWindow::sortItem_showsRanking_data()
 {
     QTest::addColumn<QString>("item");
-    QTest::addColumn<QList<int>>("first");
-    QTest::addColumn<QList<int>>("last");
-    QTest::newRow("by name") << "mnuname" << QList<int>{89, 13, 95, 51, 18} << QList<int>{54, 70, 39, 30, 40};
-    QTest::newRow("by weight") << "mnuweight" << QList<int>{1, 2, 3, 4, 5} << QList<int>{105, 107, 106, 108, 109};
-    QTest::newRow("by symbol") << "mnuabbrev" << QList<int>{89, 47, 13, 95, 18} << QList<int>{54, 39, 70, 30, 40};
-    QTest::newRow("by number") << "mnupro" << QList<int>{1, 2, 3, 4, 5} << QList<int>{105, 106, 107, 108, 109};
-    QTest::newRow("by melting") << "mnumelt" << QList<int>{2, 1, 10, 9, 8} << QList<int>{73, 76, 75, 74, 6};
-    QTest::newRow("by boiling") << "mnuboil" << QList<int>{2, 1, 10, 7, 9} << QList<int>{43, 76, 73, 75, 74};
+    QTest::addColumn<RankingKey>("key");
+    QTest::newRow("by name") << "sortByName" << RankingKey::Name;
+    QTest::newRow("by weight") << "sortByWeight" << RankingKey::AtomicWeight;
+    QTest::newRow("by symbol") << "sortBySymbol" << RankingKey::Symbol;
+    QTest::newRow("by number") << "sortByNumber" << RankingKey::AtomicNumber;
+    QTest::newRow("by melting") << "sortByMeltingPoint" << RankingKey::MeltingPoint;
+    QTest::newRow("by boiling") << "sortByBoilingPoint" << RankingKey::BoilingPoint;
 }
 
 void TestRankingWindow::sortItem_showsRanking()
 {
     QFETCH(QString, item);
-    QFETCH(QList<int>, first);
-    QFETCH(QList<int>, last);
+    QFETCH(RankingKey, key);
     ChartFixture f;
     RankingWindow *info = open(f, qPrintable(item));
     QVERIFY(info);
     const QList<int> shown = numbers(info->grid());
-    QCOMPARE(shown.mid(0, 5), first);
-    QCOMPARE(shown.mid(104), last);
+    QCOMPARE(shown, expectedRanking(key));
     for (int k = 1; k <= 109; ++k) {
         const QStringList cells = row(info->grid(), k);
         QCOMPARE(cells.at(0), " " + QString::number(k));
@@ -104,7 +102,7 @@ void TestRankingWindow::sortItem_showsRanking()
 void TestRankingWindow::weight_firstAndLastRows()
 {
     ChartFixture f;
-    RankingWindow *info = open(f, "mnuweight");
+    RankingWindow *info = open(f, "sortByWeight");
     QVERIFY(info);
     QCOMPARE(row(info->grid(), 1), (QStringList{" 1", " 1", "H", "Hydrogen", "1.0079", "-259.14 C", "-252.87 C"}));
     QCOMPARE(row(info->grid(), 109), (QStringList{" 109", " 109", "Mt", "Meitnerium", "(267)", "unknown", "unknown"}));
@@ -113,7 +111,7 @@ void TestRankingWindow::weight_firstAndLastRows()
 void TestRankingWindow::melting_unknownsAtRanks14To27()
 {
     ChartFixture f;
-    RankingWindow *info = open(f, "mnumelt");
+    RankingWindow *info = open(f, "sortByMeltingPoint");
     QVERIFY(info);
     QList<int> unknown = {91};
     for (int n = 97; n <= 109; ++n)
@@ -124,57 +122,45 @@ void TestRankingWindow::melting_unknownsAtRanks14To27()
 void TestRankingWindow::headerClick_reordersInPlace_data()
 {
     QTest::addColumn<QString>("button");
-    QTest::addColumn<int>("first");
-    QTest::addColumn<int>("last");
-    QTest::newRow("number") << "cmdnum" << 1 << 109;
-    QTest::newRow("symbol") << "cmdabbrev" << 89 << 40;
-    QTest::newRow("name") << "cmdname" << 89 << 40;
-    QTest::newRow("weight") << "cmdweight" << 1 << 109;
-    QTest::newRow("melting") << "cmdmelt" << 2 << 6;
-    QTest::newRow("boiling") << "cmdboil" << 2 << 74;
+    QTest::addColumn<RankingKey>("key");
+    QTest::newRow("number") << "numberButton" << RankingKey::AtomicNumber;
+    QTest::newRow("symbol") << "symbolButton" << RankingKey::Symbol;
+    QTest::newRow("name") << "nameButton" << RankingKey::Name;
+    QTest::newRow("weight") << "weightButton" << RankingKey::AtomicWeight;
+    QTest::newRow("melting") << "meltingPointButton" << RankingKey::MeltingPoint;
+    QTest::newRow("boiling") << "boilingPointButton" << RankingKey::BoilingPoint;
 }
 
 void TestRankingWindow::headerClick_reordersInPlace()
 {
     QFETCH(QString, button);
-    QFETCH(int, first);
-    QFETCH(int, last);
+    QFETCH(RankingKey, key);
     ChartFixture f;
-    // Start from a ranking unlike any other.
-    RankingWindow *info = open(f, "mnuboil");
+    // Start from a ranking unlike the one asked for.
+    RankingWindow *info =
+        open(f, key == RankingKey::BoilingPoint ? "sortByNumber" : "sortByBoilingPoint");
     QVERIFY(info);
-    if (button == "cmdboil") {
-        f.module.sortnum();
-        info->fill();
-    }
-    QTest::mouseClick(info->findChild<QPushButton *>(button), Qt::LeftButton);
+    QTest::mouseClick(requireChild<QPushButton>(info, button), Qt::LeftButton);
     QCOMPARE(f.chart->rankingWindow(), info);
     QVERIFY(info->isVisible());
-    QCOMPARE(numbers(info->grid()).first(), first);
-    QCOMPARE(numbers(info->grid()).last(), last);
-    for (int k = 1; k <= 109; ++k)
-        QCOMPARE(rankelement(f.module.ranking(k)), numbers(info->grid()).at(k - 1));
+    QCOMPARE(info->key(), key);
+    QCOMPARE(numbers(info->grid()), expectedRanking(key));
 }
 
 void TestRankingWindow::rankButton_doesNothing()
 {
     ChartFixture f;
-    RankingWindow *info = open(f, "mnuname");
+    RankingWindow *info = open(f, "sortByName");
     QVERIFY(info);
-    QStringList ranking;
-    for (int k = 1; k <= 109; ++k)
-        ranking.append(f.module.ranking(k));
-    const QList<int> before = numbers(info->grid());
-    QTest::mouseClick(info->findChild<QPushButton *>("cmdrank"), Qt::LeftButton);
-    QCOMPARE(numbers(info->grid()), before);
-    for (int k = 1; k <= 109; ++k)
-        QCOMPARE(f.module.ranking(k), ranking.at(k - 1));
+    QTest::mouseClick(requireChild<QPushButton>(info, "rankButton"), Qt::LeftButton);
+    QCOMPARE(info->key(), RankingKey::Name);
+    QCOMPARE(numbers(info->grid()), expectedRanking(RankingKey::Name));
 }
 
 void TestRankingWindow::window_isModalWithGridFocused()
 {
     ChartFixture f;
-    RankingWindow *info = open(f, "mnuname");
+    RankingWindow *info = open(f, "sortByName");
     QVERIFY(info);
     QCOMPARE(info->windowTitle(), QString("Information"));
     QCOMPARE(info->size(), QSize(475, 506));
@@ -191,9 +177,9 @@ void TestRankingWindow::window_isModalWithGridFocused()
     QCOMPARE(headers, (QStringList{"Rank", "Number", "Abbrev.", "Name of Element", "Atomic Weight", "Melting Pt.",
                                    "Boiling Pt."}));
     // The chart takes no clicks while the ranking is open; the click goes through the window system.
-    ColourButton *fe = f.chart->button(26);
+    ElementButton *fe = f.chart->button(26);
     QTest::mouseClick(f.chart->windowHandle(), Qt::LeftButton, {}, fe->mapTo(f.chart.get(), fe->rect().center()));
-    QCOMPARE(f.chart->curelement(), 1);
+    QCOMPARE(f.chart->selectedElement(), 1);
 }
 
 void TestRankingWindow::headerButtons_lineUpWithColumns_data()
@@ -209,14 +195,14 @@ void TestRankingWindow::headerButtons_lineUpWithColumns()
     QApplication::setLayoutDirection(direction);
     auto restore = qScopeGuard([] { QApplication::setLayoutDirection(Qt::LeftToRight); });
     ChartFixture f;
-    RankingWindow *info = open(f, "mnuname");
+    RankingWindow *info = open(f, "sortByName");
     QVERIFY(info);
     QTableWidget *grid = info->grid();
-    const char *buttons[] = {"cmdrank", "cmdnum", "cmdabbrev", "cmdname", "cmdweight", "cmdmelt", "cmdboil"};
+    const char *buttons[] = {"rankButton", "numberButton", "symbolButton", "nameButton", "weightButton", "meltingPointButton", "boilingPointButton"};
     const char *captions[] = {"Rank",          "Number",      "Abbrev.",    "Name of Element",
                               "Atomic Weight", "Melting Pt.", "Boiling Pt."};
     for (int c = 0; c < 7; ++c) {
-        auto *b = info->findChild<QPushButton *>(buttons[c]);
+        auto *b = requireChild<QPushButton>(info, buttons[c]);
         QCOMPARE(b->text(), QString(captions[c]));
         const QPoint header = grid->horizontalHeader()->mapTo(info, QPoint(grid->columnViewportPosition(c), 0));
         QCOMPARE(b->x(), header.x());
@@ -235,7 +221,7 @@ void TestRankingWindow::headerButtons_lineUpWithColumns()
 void TestRankingWindow::headerButtons_reachedByTab_pressedBySpaceAndEnter()
 {
     ChartFixture f;
-    RankingWindow *info = open(f, "mnuweight");
+    RankingWindow *info = open(f, "sortByWeight");
     QVERIFY(info);
     QVERIFY(QTest::qWaitForWindowActive(info));
     QCOMPARE(QApplication::focusWidget(), info->grid());
@@ -246,18 +232,18 @@ void TestRankingWindow::headerButtons_reachedByTab_pressedBySpaceAndEnter()
         chain.append(QApplication::focusWidget()->objectName());
     }
     QCOMPARE(chain,
-             (QStringList{"cmdrank", "cmdnum", "cmdabbrev", "cmdname", "cmdweight", "cmdmelt", "cmdboil", "MSFG1"}));
+             (QStringList{"rankButton", "numberButton", "symbolButton", "nameButton", "weightButton", "meltingPointButton", "boilingPointButton", "rankingGrid"}));
     const struct {
         const char *button;
         Qt::Key key;
         QList<int> first;
     } presses[] = {
-        {"cmdname", Qt::Key_Space, {89, 13, 95, 51, 18}},
-        {"cmdmelt", Qt::Key_Return, {2, 1, 10, 9, 8}},
-        {"cmdabbrev", Qt::Key_Enter, {89, 47, 13, 95, 18}},
+        {"nameButton", Qt::Key_Space, {89, 13, 95, 51, 18}},
+        {"meltingPointButton", Qt::Key_Return, {2, 1, 10, 9, 8}},
+        {"symbolButton", Qt::Key_Enter, {89, 47, 13, 95, 18}},
     };
     for (const auto &press : presses) {
-        auto *b = info->findChild<QPushButton *>(press.button);
+        auto *b = requireChild<QPushButton>(info, press.button);
         while (QApplication::focusWidget() != b)
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QTest::keyClick(b, press.key, press.key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
@@ -269,12 +255,12 @@ void TestRankingWindow::headerButtons_reachedByTab_pressedBySpaceAndEnter()
 void TestRankingWindow::fill_leavesCurrentCellOnLastCell_gridAtTop()
 {
     ChartFixture f;
-    RankingWindow *info = open(f, "mnuweight");
+    RankingWindow *info = open(f, "sortByWeight");
     QVERIFY(info);
     QTableWidget *grid = info->grid();
-    for (const char *header : {"", "cmdname"}) {
+    for (const char *header : {"", "nameButton"}) {
         if (*header)
-            QTest::mouseClick(info->findChild<QPushButton *>(header), Qt::LeftButton);
+            QTest::mouseClick(requireChild<QPushButton>(info, header), Qt::LeftButton);
         QCOMPARE(grid->currentRow(), 108);
         QCOMPARE(grid->currentColumn(), 6);
         QCOMPARE(grid->verticalScrollBar()->value(), 0);
@@ -285,7 +271,7 @@ void TestRankingWindow::fill_leavesCurrentCellOnLastCell_gridAtTop()
 void TestRankingWindow::temperatures_inCurrentScale()
 {
     ChartFixture f("3\r\n", true);
-    RankingWindow *info = open(f, "mnupro");
+    RankingWindow *info = open(f, "sortByNumber");
     QVERIFY(info);
     QCOMPARE(row(info->grid(), 1).mid(5), (QStringList{" 13.86 K", " 20.13 K"}));
     QCOMPARE(row(info->grid(), 2).mid(5), (QStringList{" .800000000000011 K", " 4.06599999999997 K"}));
@@ -297,20 +283,20 @@ void TestRankingWindow::temperatures_inCurrentScale()
 void TestRankingWindow::close_unloadsWindow()
 {
     ChartFixture f;
-    QPointer<RankingWindow> info = open(f, "mnuname");
+    QPointer<RankingWindow> info = open(f, "sortByName");
     QVERIFY(info);
     info->close();
     QTRY_VERIFY(info.isNull());
     // The next Sort item loads it afresh.
-    f.chart->findChild<QAction *>("mnuweight")->trigger();
+    requireChild<QAction>(f.chart, "sortByWeight")->trigger();
     QVERIFY(f.chart->rankingWindow());
-    QCOMPARE(numbers(f.chart->rankingWindow()->grid()).mid(104), (QList<int>{105, 107, 106, 108, 109}));
+    QCOMPARE(numbers(f.chart->rankingWindow()->grid()), expectedRanking(RankingKey::AtomicWeight));
 }
 
 void TestRankingWindow::accessibility_readsGrid()
 {
     ChartFixture f;
-    RankingWindow *info = open(f, "mnuname");
+    RankingWindow *info = open(f, "sortByName");
     QVERIFY(info);
     QAccessibleInterface *grid = QAccessible::queryAccessibleInterface(info->grid());
     QVERIFY(grid && grid->tableInterface());
@@ -327,9 +313,9 @@ void TestRankingWindow::accessibility_readsGrid()
                                  "Atomic Weight (227)", "Melting Pt. 1050 C", "Boiling Pt. 3200 C"}));
     QCOMPARE(table->cellAt(108, 2)->text(QAccessible::Name), QString("Abbrev. Zr"));
     // A header click refills the texts that are heard too.
-    QTest::mouseClick(info->findChild<QPushButton *>("cmdnum"), Qt::LeftButton);
+    QTest::mouseClick(requireChild<QPushButton>(info, "numberButton"), Qt::LeftButton);
     QCOMPARE(table->cellAt(1, 5)->text(QAccessible::Name), QString("Melting Pt. -272.2 C"));
-    QAccessibleInterface *button = QAccessible::queryAccessibleInterface(info->findChild<QPushButton *>("cmdweight"));
+    QAccessibleInterface *button = QAccessible::queryAccessibleInterface(requireChild<QPushButton>(info, "weightButton"));
     QCOMPARE(button->text(QAccessible::Name), QString("Atomic Weight"));
 }
 

@@ -1,4 +1,4 @@
-#include "colourbutton.h"
+#include "elementbutton.h"
 #include "program.h"
 #include "setup.h"
 #include "splashwindow.h"
@@ -89,31 +89,31 @@ void TestStartup::splashThenChart_showsHydrogenInSavedScale()
     SplashWindow *splash = program.splash();
     QVERIFY(splash->isVisible());
     QVERIFY(!program.chart());
-    QCOMPARE(splash->timer1()->interval(), 200);
-    QVERIFY(splash->timer1()->isActive());
+    QCOMPARE(splash->timer()->interval(), 200);
+    QVERIFY(splash->timer()->isActive());
     QCOMPARE(splash->size(), QSize(392, 283));
     QVERIFY(splash->windowFlags() & Qt::FramelessWindowHint);
     QCOMPARE(splash->windowType(), Qt::SplashScreen);
     // Not every window manager centres a splash window (openbox does): the program puts it in the middle itself.
     const QPoint off = splash->frameGeometry().center() - splash->screen()->availableGeometry().center();
     QVERIFY2(off.manhattanLength() <= 1, qPrintable(QString("off by %1,%2").arg(off.x()).arg(off.y())));
-    QCOMPARE(splash->findChild<QLabel *>("Label1")->text(), QString("Zuzorov"));
-    QVERIFY(splash->findChild<QLabel *>("Label2")->text().startsWith("provided by Dezeri Vuzavudurez "));
+    QCOMPARE(requireChild<QLabel>(splash, "programLabel")->text(), QString("Zuzorov"));
+    QVERIFY(requireChild<QLabel>(splash, "makerLabel")->text().startsWith("provided by Dezeri Vuzavudurez "));
     QCOMPARE(splash->palette().color(QPalette::Window), QColor(64, 0, 64));
-    for (const char *name : {"Label1", "Label2", "Label3"}) {
-        auto *label = splash->findChild<QLabel *>(name);
+    for (const char *name : {"programLabel", "makerLabel", "rightsLabel"}) {
+        auto *label = requireChild<QLabel>(splash, name);
         QVERIFY2(label->heightForWidth(label->width()) <= label->height(), qPrintable(label->text()));
     }
 
     QVERIFY(shown.wait(10000));
     QCOMPARE(shown.count(), 1);
     QVERIFY(!splash->isVisible());
-    QVERIFY(!splash->timer1()->isActive()); // it never ticks again
+    QVERIFY(!splash->timer()->isActive()); // it never ticks again
     ChartWindow *chart = program.chart();
     QVERIFY(chart->isVisible());
-    QCOMPARE(chart->curelement(), 1);
-    QCOMPARE(chart->findChild<QLabel *>("lbl1")->text(), QString("Hydrogen"));
-    QCOMPARE(chart->findChild<QLabel *>("lblmelt")->text(), QString(" 13.86 K"));
+    QCOMPARE(chart->selectedElement(), 1);
+    QCOMPARE(requireChild<QLabel>(chart, "nameLabel")->text(), QString("Hydrogen"));
+    QCOMPARE(requireChild<QLabel>(chart, "meltingPointLabel")->text(), QString(" 13.86 K"));
     QCOMPARE(chart->button(1)->colour(), QColor(255, 0, 0));
     for (int n = 2; n <= 109; ++n)
         QCOMPARE(chart->button(n)->colour(), QColor(0, 255, 255));
@@ -180,7 +180,7 @@ void TestStartup::quitYes_endsRun()
     QVERIFY(program.start());
     QCOMPARE(contents(m_dir->filePath("options.txt")), QByteArray()); // created empty on the first run
     QVERIFY(shown.count() == 1 || shown.wait(10000)); // a zero splash time may pass while the splash shows
-    program.options().setTempscale(2);
+    program.options().setScale(TemperatureScale::Fahrenheit);
     MessageBoxAnswers yes({QMessageBox::Yes});
     QVERIFY(program.chart()->close());
     QCOMPARE(yes.seen.size(), 1);

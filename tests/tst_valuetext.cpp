@@ -1,4 +1,5 @@
 #include "catalogue.h"
+#include "testfiles.h"
 #include "valuetext.h"
 
 #include <QLocale>
@@ -12,20 +13,20 @@ class TestValueText : public QObject {
     Q_OBJECT
 
 private slots:
-    void textvalue_readsLeadingNumber_data();
-    void textvalue_readsLeadingNumber();
-    void textvalue_outOfRange();
-    void numbertext_writesPlainDecimal_data();
-    void numbertext_writesPlainDecimal();
-    void weighttext_showsMassNumbersInParentheses_data();
-    void weighttext_showsMassNumbersInParentheses();
-    void temptext_inEachScale_data();
-    void temptext_inEachScale();
-    void temptext_catalogueShowsNoStrayDigits();
+    void leadingNumber_readsLeadingNumber_data();
+    void leadingNumber_readsLeadingNumber();
+    void leadingNumber_outOfRange();
+    void numberText_writesPlainDecimal_data();
+    void numberText_writesPlainDecimal();
+    void weightText_showsMassNumbersInParentheses_data();
+    void weightText_showsMassNumbersInParentheses();
+    void temperatureText_inEachScale_data();
+    void temperatureText_inEachScale();
+    void temperatureText_catalogueShowsNoStrayDigits();
     void commaLocale_keepsThePoint();
 };
 
-void TestValueText::textvalue_readsLeadingNumber_data()
+void TestValueText::leadingNumber_readsLeadingNumber_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<double>("value");
@@ -55,21 +56,21 @@ void TestValueText::textvalue_readsLeadingNumber_data()
     QTest::newRow("non-ascii stops") << QString::fromUtf8("7\u00b0C") << 7.0;
 }
 
-void TestValueText::textvalue_readsLeadingNumber()
+void TestValueText::leadingNumber_readsLeadingNumber()
 {
     QFETCH(QString, text);
     QFETCH(double, value);
-    QCOMPARE(textvalue(text), value);
+    QCOMPARE(leadingNumber(text), value);
 }
 
-void TestValueText::textvalue_outOfRange()
+void TestValueText::leadingNumber_outOfRange()
 {
-    QCOMPARE(textvalue("1E400"), std::numeric_limits<double>::infinity());
-    QCOMPARE(textvalue("-1E400"), -std::numeric_limits<double>::infinity());
-    QCOMPARE(textvalue("1E-400"), 0.0);
+    QCOMPARE(leadingNumber("1E400"), std::numeric_limits<double>::infinity());
+    QCOMPARE(leadingNumber("-1E400"), -std::numeric_limits<double>::infinity());
+    QCOMPARE(leadingNumber("1E-400"), 0.0);
 }
 
-void TestValueText::numbertext_writesPlainDecimal_data()
+void TestValueText::numberText_writesPlainDecimal_data()
 {
     QTest::addColumn<double>("value");
     QTest::addColumn<QString>("text");
@@ -90,14 +91,14 @@ void TestValueText::numbertext_writesPlainDecimal_data()
     QTest::newRow("tiny gets an exponent") << -2.5e-17 << "-2.5E-17";
 }
 
-void TestValueText::numbertext_writesPlainDecimal()
+void TestValueText::numberText_writesPlainDecimal()
 {
     QFETCH(double, value);
     QFETCH(QString, text);
-    QCOMPARE(numbertext(value), text);
+    QCOMPARE(numberText(value), text);
 }
 
-void TestValueText::weighttext_showsMassNumbersInParentheses_data()
+void TestValueText::weightText_showsMassNumbersInParentheses_data()
 {
     QTest::addColumn<QString>("weight");
     QTest::addColumn<QString>("text");
@@ -113,57 +114,55 @@ void TestValueText::weighttext_showsMassNumbersInParentheses_data()
                           << "207.2";
 }
 
-void TestValueText::weighttext_showsMassNumbersInParentheses()
+void TestValueText::weightText_showsMassNumbersInParentheses()
 {
     QFETCH(QString, weight);
     QFETCH(QString, text);
-    QCOMPARE(weighttext(weight), text);
+    QCOMPARE(weightText(weight), text);
 }
 
-void TestValueText::temptext_inEachScale_data()
+void TestValueText::temperatureText_inEachScale_data()
 {
     QTest::addColumn<QString>("celsius");
-    QTest::addColumn<int>("scale");
+    QTest::addColumn<TemperatureScale>("scale");
     QTest::addColumn<QString>("text");
-    QTest::newRow("celsius as stored") << "-259.14" << 1 << "-259.14 C";
-    QTest::newRow("celsius keeps trailing zero") << "28.40" << 1 << "28.40 C";
-    QTest::newRow("fahrenheit negative") << "-259.14" << 2 << "-434.452 F";
-    QTest::newRow("fahrenheit positive") << "1278" << 2 << " 2332.4 F";
-    QTest::newRow("kelvin") << "-259.14" << 3 << " 13.86 K";
-    QTest::newRow("kelvin offset is 273") << "0.15" << 3 << " 273.15 K";
-    QTest::newRow("helium melts in kelvin") << "-272.2" << 3 << " .800000000000011 K";
-    QTest::newRow("helium boils in kelvin") << "-268.934" << 3 << " 4.06599999999997 K";
-    QTest::newRow("other scales are kelvin") << "-259.14" << 0 << " 13.86 K";
-    QTest::newRow("scale 7 is kelvin") << "100" << 7 << " 373 K";
-    QTest::newRow("unknown celsius") << "unknown" << 1 << "unknown";
-    QTest::newRow("unknown fahrenheit") << "unknown" << 2 << "unknown";
-    QTest::newRow("unknown kelvin") << "unknown" << 3 << "unknown";
-    QTest::newRow("only the exact word is unknown") << "Unknown" << 3 << " 273 K";
+    QTest::newRow("celsius as stored") << "-259.14" << TemperatureScale::Celsius << "-259.14 C";
+    QTest::newRow("celsius keeps trailing zero") << "28.40" << TemperatureScale::Celsius << "28.40 C";
+    QTest::newRow("fahrenheit negative") << "-259.14" << TemperatureScale::Fahrenheit << "-434.452 F";
+    QTest::newRow("fahrenheit positive") << "1278" << TemperatureScale::Fahrenheit << " 2332.4 F";
+    QTest::newRow("kelvin") << "-259.14" << TemperatureScale::Kelvin << " 13.86 K";
+    QTest::newRow("kelvin offset is 273") << "0.15" << TemperatureScale::Kelvin << " 273.15 K";
+    QTest::newRow("helium melts in kelvin") << "-272.2" << TemperatureScale::Kelvin << " .800000000000011 K";
+    QTest::newRow("helium boils in kelvin") << "-268.934" << TemperatureScale::Kelvin << " 4.06599999999997 K";
+    QTest::newRow("unknown celsius") << "unknown" << TemperatureScale::Celsius << "unknown";
+    QTest::newRow("unknown fahrenheit") << "unknown" << TemperatureScale::Fahrenheit << "unknown";
+    QTest::newRow("unknown kelvin") << "unknown" << TemperatureScale::Kelvin << "unknown";
+    QTest::newRow("only the exact word is unknown") << "Unknown" << TemperatureScale::Kelvin << " 273 K";
 }
 
-void TestValueText::temptext_inEachScale()
+void TestValueText::temperatureText_inEachScale()
 {
     QFETCH(QString, celsius);
-    QFETCH(int, scale);
+    QFETCH(TemperatureScale, scale);
     QFETCH(QString, text);
-    QCOMPARE(temptext(celsius, scale), text);
+    QCOMPARE(temperatureText(celsius, scale), text);
 }
 
 // Beyond helium in Kelvin, every converted catalogue value has at most the decimals that exact arithmetic
 // gives: those of the stored text in Kelvin, one more in Fahrenheit.
-void TestValueText::temptext_catalogueShowsNoStrayDigits()
+void TestValueText::temperatureText_catalogueShowsNoStrayDigits()
 {
     auto decimals = [](const QString &text) {
         const auto point = text.indexOf('.');
         return point < 0 ? 0 : static_cast<int>(text.size() - point - 1);
     };
     for (int n = 1; n <= elementCount; ++n) {
-        for (const char *stored : {element(n).melt, element(n).boil}) {
+        for (const char *stored : {element(n).meltingPoint, element(n).boilingPoint}) {
             const QString t = QString::fromLatin1(stored);
             if (t == "unknown")
                 continue;
-            const QString f = temptext(t, 2).chopped(2);
-            const QString k = temptext(t, 3).chopped(2);
+            const QString f = temperatureText(t, TemperatureScale::Fahrenheit).chopped(2);
+            const QString k = temperatureText(t, TemperatureScale::Kelvin).chopped(2);
             QVERIFY2(decimals(f) <= decimals(t) + 1, qPrintable(t + " -> " + f));
             if (n != 2)
                 QVERIFY2(decimals(k) <= decimals(t), qPrintable(t + " -> " + k));
@@ -178,11 +177,11 @@ void TestValueText::commaLocale_keepsThePoint()
     const char *set = std::setlocale(LC_ALL, "de_DE.UTF-8");
     const bool comma = set && std::localeconv()->decimal_point[0] == ',';
 
-    QCOMPARE(textvalue("1.0079"), 1.0079);
-    QCOMPARE(textvalue("28,40"), 28.0);
-    QCOMPARE(numbertext(-434.452), QString("-434.452"));
-    QCOMPARE(temptext("1278", 2), QString(" 2332.4 F"));
-    QCOMPARE(temptext("-272.2", 3), QString(" .800000000000011 K"));
+    QCOMPARE(leadingNumber("1.0079"), 1.0079);
+    QCOMPARE(leadingNumber("28,40"), 28.0);
+    QCOMPARE(numberText(-434.452), QString("-434.452"));
+    QCOMPARE(temperatureText("1278", TemperatureScale::Fahrenheit), QString(" 2332.4 F"));
+    QCOMPARE(temperatureText("-272.2", TemperatureScale::Kelvin), QString(" .800000000000011 K"));
 
     std::setlocale(LC_ALL, "C");
     QLocale::setDefault(saved);

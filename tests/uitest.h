@@ -2,9 +2,9 @@
 
 #include "catalogue.h"
 #include "chartwindow.h"
-#include "colourbutton.h"
-#include "module1.h"
+#include "elementbutton.h"
 #include "options.h"
+#include "testfiles.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -18,6 +18,24 @@
 #include <QWindow>
 #include <memory>
 
+// The child of parent of type T with that object name. A missing one ends the test at once with its name, where a
+// null pointer would crash later without one.
+template <typename T>
+T *requireChild(const QObject *parent, const QString &name)
+{
+    T *child = parent->findChild<T *>(name);
+    if (!child)
+        qFatal("%s has no %s named \"%s\"", qPrintable(parent->objectName()), T::staticMetaObject.className(),
+               qPrintable(name));
+    return child;
+}
+
+template <typename T, typename Parent>
+T *requireChild(const std::unique_ptr<Parent> &parent, const QString &name)
+{
+    return requireChild<T>(parent.get(), name);
+}
+
 // A chart window on real data, with its options file in a fresh temporary program directory.
 struct ChartFixture {
     explicit ChartFixture(const QByteArray &optionsFile = QByteArray(), bool createFile = false)
@@ -27,16 +45,15 @@ struct ChartFixture {
             if (f.open(QIODevice::WriteOnly))
                 f.write(optionsFile);
         }
-        module.loadtemps();
-        options.readoptions();
-        chart = std::make_unique<ChartWindow>(module, options);
+        options.load();
+        chart = std::make_unique<ChartWindow>(options);
     }
 
-    QString label(const char *name) const { return chart->findChild<QLabel *>(name)->text(); }
+    QString label(const char *name) const { return requireChild<QLabel>(chart.get(), name)->text(); }
 
     QStringList panel() const
     {
-        return {label("lbl3"), label("lbl4"), label("lbl2"), label("lbl1"), label("lblmelt"), label("lblboil")};
+        return {label("numberLabel"), label("symbolLabel"), label("weightLabel"), label("nameLabel"), label("meltingPointLabel"), label("boilingPointLabel")};
     }
 
     // The elements whose buttons are red; all others must be cyan.
@@ -60,7 +77,6 @@ struct ChartFixture {
     }
 
     QTemporaryDir dir;
-    Module1 module;
     Options options{dir.path(), dir.filePath("user")};
     std::unique_ptr<ChartWindow> chart;
 };

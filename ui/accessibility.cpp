@@ -1,6 +1,6 @@
 #include "accessibility.h"
 
-#include "colourbutton.h"
+#include "elementbutton.h"
 
 #include <QAccessibleWidget>
 
@@ -10,7 +10,7 @@ namespace {
 // selected one.
 class ElementButtonAccessible : public QAccessibleWidget {
 public:
-    explicit ElementButtonAccessible(ColourButton *button) : QAccessibleWidget(button, QAccessible::RadioButton) {}
+    explicit ElementButtonAccessible(ElementButton *button) : QAccessibleWidget(button, QAccessible::RadioButton) {}
 
     QAccessible::State state() const override
     {
@@ -40,7 +40,7 @@ public:
     }
 
 private:
-    ColourButton *button() const { return static_cast<ColourButton *>(widget()); }
+    ElementButton *button() const { return static_cast<ElementButton *>(widget()); }
 };
 
 QAccessibleInterface *accessibleRole(const QString &className, QObject *object)
@@ -48,8 +48,8 @@ QAccessibleInterface *accessibleRole(const QString &className, QObject *object)
     if (!object || !object->isWidgetType())
         return nullptr;
     auto *widget = static_cast<QWidget *>(object);
-    if (className == QLatin1String("ColourButton"))
-        return new ElementButtonAccessible(static_cast<ColourButton *>(widget));
+    if (className == QLatin1String("ElementButton"))
+        return new ElementButtonAccessible(static_cast<ElementButton *>(widget));
     if (className == QLatin1String("Announcer"))
         return new QAccessibleWidget(widget, QAccessible::Notification);
     if (className == QLatin1String("AccessibleGroup"))

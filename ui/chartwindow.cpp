@@ -3,15 +3,18 @@
 #include "accessibility.h"
 #include "branding.h"
 #include "catalogue.h"
-#include "colourbutton.h"
-#include "geometry.h"
-#include "module1.h"
+#include "chartlayout.h"
+#include "elementbutton.h"
+#include "fonts.h"
+#include "icons.h"
 #include "options.h"
 #include "optionswindow.h"
 #include "printpage.h"
+#include "rankingcolumns.h"
 #include "rankingwindow.h"
-#include "setup.h"
+#include "twips.h"
 #include "valuetext.h"
+#include "windowsetup.h"
 
 #include <QButtonGroup>
 #include <QCloseEvent>
@@ -23,7 +26,6 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QPushButton>
-#include <algorithm>
 
 namespace {
 
@@ -69,10 +71,10 @@ void setFittedText(QLabel *label, const QString &text, int margin = 0)
 
 } // namespace
 
-ChartWindow::ChartWindow(Module1 &module, Options &options, QWidget *parent)
-    : QMainWindow(parent), m_module(module), m_options(options)
+ChartWindow::ChartWindow(Options &options, const QLocale &nameLanguage, QWidget *parent)
+    : QMainWindow(parent), m_options(options), m_nameLanguage(nameLanguage)
 {
-    setObjectName(QStringLiteral("frmelements"));
+    setObjectName(QStringLiteral("chartWindow"));
     setWindowTitle(branding::program + QLatin1Char(' ') + branding::providedBy());
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
@@ -87,67 +89,69 @@ ChartWindow::ChartWindow(Module1 &module, Options &options, QWidget *parent)
     centreOnScreen(this);
 
     // Loading the window selects hydrogen, as a click on its button does.
-    showelement(1);
+    selectElement(1);
     button(1)->setFocus();
 }
 
 ChartWindow::~ChartWindow()
 {
     // The ranking window is a top-level window of its own; it goes with the chart.
-    delete m_frminfo.data();
+    delete m_rankingWindow.data();
 }
 
 QWidget *ChartWindow::buildClient()
 {
     auto *client = new QWidget(this);
     client->setObjectName(QStringLiteral("client"));
-    client->setFixedSize(tw(7650), tw(4785));
+    client->setFixedSize(toPixels(7650), toPixels(4785));
     fillBackground(client, Qt::black);
 
-    m_cmd1 = new QButtonGroup(this);
-    m_cmd1->setObjectName(QStringLiteral("cmd1"));
+    m_elementButtons = new QButtonGroup(this);
+    m_elementButtons->setObjectName(QStringLiteral("elementButtons"));
     QWidget *previous = nullptr;
     for (int n = 1; n <= elementCount; ++n) {
         const ElementEntry &e = element(n);
-        auto *cmd = new ColourButton(QString::fromLatin1(e.symbol), cyan, client);
-        cmd->setObjectName(QStringLiteral("cmd1"));
+        auto *elementButton = new ElementButton(QString::fromLatin1(e.symbol), cyan, client);
+        elementButton->setObjectName(QStringLiteral("elementButton"));
         const QPoint at = chartPosition(n);
-        cmd->setGeometry(twRect(at.x(), at.y(), 375, 375));
-        cmd->setToolTip(elementName(n));
-        cmd->setProperty("tag", QString::fromLatin1(e.weight));
-        cmd->setSpokenText(elementName(n), tr("Atomic number %1, atomic weight %2, symbol %3")
-                                               .arg(n)
-                                               .arg(weighttext(QString::fromLatin1(e.weight)), spokenSymbol(n)));
-        cmd->installEventFilter(this);
-        m_cmd1->addButton(cmd, n);
+        elementButton->setGeometry(rectFromTwips(at.x(), at.y(), 375, 375));
+        elementButton->setToolTip(elementName(n));
+        elementButton->setSpokenText(elementName(n),
+                                     tr("Atomic number %1, atomic weight %2, symbol %3")
+                                         .arg(n)
+                                         .arg(weightText(QString::fromLatin1(e.weight)), spokenSymbol(n)));
+        elementButton->installEventFilter(this);
+        m_elementButtons->addButton(elementButton, n);
         if (previous)
-            setTabOrder(previous, cmd);
-        previous = cmd;
+            setTabOrder(previous, elementButton);
+        previous = elementButton;
     }
-    connect(m_cmd1, &QButtonGroup::idClicked, this, &ChartWindow::showelement);
+    connect(m_elementButtons, &QButtonGroup::idClicked, this, &ChartWindow::selectElement);
 
     // Behind the panel, where nobody sees it.
     m_announcer = new Announcer(client);
-    m_announcer->move(tw(2400), tw(120));
+    m_announcer->move(toPixels(2400), toPixels(120));
 
     const QColor buttonText = client->palette().color(QPalette::ButtonText);
     // Created top to bottom, so that each label lies in front of the one it overlaps above it, and the
     // captions in front of the values beside them.
-    m_lbl3 = panelLabel(client, "lbl3", twRect(2400, 120, 1800, 255), buttonText, Qt::AlignHCenter);
-    m_lbl4 = panelLabel(client, "lbl4", twRect(2400, 360, 1800, 375), buttonText, Qt::AlignHCenter, 13.5);
-    m_lbl2 = panelLabel(client, "lbl2", twRect(2400, 720, 1800, 255), buttonText, Qt::AlignHCenter);
-    m_lbl1 = panelLabel(client, "lbl1", twRect(2400, 960, 1800, 255), darkPurple, Qt::AlignHCenter);
-    m_lblmelt = panelLabel(client, "lblmelt", twRect(3200, 1200, 1000, 255), darkPurple, Qt::AlignHCenter);
-    QLabel *label2 = panelLabel(client, "Label2", twRect(2400, 1200, 885, 255), darkPurple, Qt::AlignLeft);
+    m_numberLabel = panelLabel(client, "numberLabel", rectFromTwips(2400, 120, 1800, 255), buttonText, Qt::AlignHCenter);
+    m_symbolLabel = panelLabel(client, "symbolLabel", rectFromTwips(2400, 360, 1800, 375), buttonText, Qt::AlignHCenter, 13.5);
+    m_weightLabel = panelLabel(client, "weightLabel", rectFromTwips(2400, 720, 1800, 255), buttonText, Qt::AlignHCenter);
+    m_nameLabel = panelLabel(client, "nameLabel", rectFromTwips(2400, 960, 1800, 255), darkPurple, Qt::AlignHCenter);
+    m_meltingPointLabel = panelLabel(client, "meltingPointLabel", rectFromTwips(3200, 1200, 1000, 255), darkPurple, Qt::AlignHCenter);
+    QLabel *meltingPointCaption =
+        panelLabel(client, "meltingPointCaption", rectFromTwips(2400, 1200, 885, 255), darkPurple, Qt::AlignLeft);
     //: Caption of the melting point in the panel; about 53 pixels of room before the value.
-    label2->setText(tr("Melts At:"));
-    m_lblboil = panelLabel(client, "lblboil", twRect(3200, 1440, 1000, 255), darkPurple, Qt::AlignHCenter);
-    QLabel *label1 = panelLabel(client, "Label1", twRect(2400, 1440, 885, 255), darkPurple, Qt::AlignLeft);
+    meltingPointCaption->setText(tr("Melts At:"));
+    m_boilingPointLabel = panelLabel(client, "boilingPointLabel", rectFromTwips(3200, 1440, 1000, 255), darkPurple, Qt::AlignHCenter);
+    QLabel *boilingPointCaption =
+        panelLabel(client, "boilingPointCaption", rectFromTwips(2400, 1440, 885, 255), darkPurple, Qt::AlignLeft);
     //: Caption of the boiling point in the panel; about 53 pixels of room before the value.
-    label1->setText(tr("Boils At:"));
+    boilingPointCaption->setText(tr("Boils At:"));
     // Each caption labels its value for screen readers, so that a review of the panel says each line once.
-    label2->setBuddy(m_lblmelt);
-    label1->setBuddy(m_lblboil);
+    meltingPointCaption->setBuddy(m_meltingPointLabel);
+    boilingPointCaption->setBuddy(m_boilingPointLabel);
     return client;
 }
 
@@ -159,93 +163,58 @@ void ChartWindow::buildMenus()
         return action;
     };
 
-    QMenu *mnufile = menuBar()->addMenu(tr("&File"));
-    mnufile->setObjectName(QStringLiteral("mnufile"));
+    QMenu *fileMenu = menuBar()->addMenu(tr("&File"));
+    fileMenu->setObjectName(QStringLiteral("fileMenu"));
     //: Prints the chart of the elements on one page at once, without a print dialog.
-    connect(item(mnufile, "mnuprint", tr("&Print me a table")), &QAction::triggered, this, &ChartWindow::print);
-    QAction *mnuexit = item(mnufile, "mnuexit", tr("E&xit"));
-    mnuexit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_X));
-    connect(mnuexit, &QAction::triggered, this, &QWidget::close);
+    connect(item(fileMenu, "printAction", tr("&Print me a table")), &QAction::triggered, this, &ChartWindow::print);
+    QAction *exitAction = item(fileMenu, "exitAction", tr("E&xit"));
+    exitAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_X));
+    connect(exitAction, &QAction::triggered, this, &QWidget::close);
 
-    QMenu *mnutools = menuBar()->addMenu(tr("&Tools"));
-    mnutools->setObjectName(QStringLiteral("mnutools"));
+    QMenu *toolsMenu = menuBar()->addMenu(tr("&Tools"));
+    toolsMenu->setObjectName(QStringLiteral("toolsMenu"));
     //: Submenu of Tools that opens a ranking of all elements.
-    QMenu *mnuinfo = mnutools->addMenu(tr("&Sort"));
-    mnuinfo->setObjectName(QStringLiteral("mnuinfo"));
-    const struct {
-        const char *name;
-        const char *caption;
-        void (Module1::*sort)();
-    } sorts[] = {
-        {"mnuname", QT_TR_NOOP("By &Name"), &Module1::sortname},
-        {"mnuweight", QT_TR_NOOP("By Atomic &Weight"), &Module1::sortweight},
-        //: By chemical symbol.
-        {"mnuabbrev", QT_TR_NOOP("By &Abbreviation"), &Module1::sortabbrev},
-        //: By the number of protons, that is by atomic number.
-        {"mnupro", QT_TR_NOOP("By Number &Protons"), &Module1::sortnum},
-        {"mnumelt", QT_TR_NOOP("By &Melting Point"), &Module1::sortmelt},
-        {"mnuboil", QT_TR_NOOP("By &Boiling Point"), &Module1::sortboil},
-    };
-    for (const auto &s : sorts) {
-        const auto sort = s.sort;
-        connect(item(mnuinfo, s.name, tr(s.caption)), &QAction::triggered, this, [this, sort] { openRanking(sort); });
+    QMenu *sortMenu = toolsMenu->addMenu(tr("&Sort"));
+    sortMenu->setObjectName(QStringLiteral("sortMenu"));
+    for (const RankingKey key : sortMenuOrder()) {
+        const RankingColumn &column = rankingColumn(key);
+        connect(item(sortMenu, column.sortItemName, tr(column.sortItemCaption)), &QAction::triggered, this,
+                [this, key] { openRanking(key); });
     }
-    connect(item(mnutools, "mnuoptions", tr("&Options")), &QAction::triggered, this, &ChartWindow::openOptions);
+    connect(item(toolsMenu, "optionsAction", tr("&Options")), &QAction::triggered, this, &ChartWindow::openOptions);
 }
 
-RankingWindow *ChartWindow::rankingWindow() const { return m_frminfo; }
+RankingWindow *ChartWindow::rankingWindow() const { return m_rankingWindow; }
 
-OptionsWindow *ChartWindow::optionsWindow() const { return m_frmoptions; }
+OptionsWindow *ChartWindow::optionsWindow() const { return m_optionsWindow; }
 
-ColourButton *ChartWindow::button(int n) const { return static_cast<ColourButton *>(m_cmd1->button(n)); }
+ElementButton *ChartWindow::button(int n) const { return static_cast<ElementButton *>(m_elementButtons->button(n)); }
 
-void ChartWindow::showelement(int n)
+void ChartWindow::selectElement(int n)
 {
     const ElementEntry &e = element(n);
-    setFittedText(m_lbl1, elementName(n));
-    m_lbl2->setText(weighttext(QString::fromLatin1(e.weight)));
-    m_lbl3->setText(QString::number(n));
-    m_lbl4->setText(QString::fromLatin1(e.symbol));
-    const int overlap = tw(3200 + 85) - tw(3200);
-    setFittedText(m_lblmelt, temptext(m_module.meltpoint(n), m_options.tempscale()), overlap);
-    setFittedText(m_lblboil, temptext(m_module.boilpoint(n), m_options.tempscale()), overlap);
+    setFittedText(m_nameLabel, elementName(n));
+    m_weightLabel->setText(weightText(QString::fromLatin1(e.weight)));
+    m_numberLabel->setText(QString::number(n));
+    m_symbolLabel->setText(QString::fromLatin1(e.symbol));
+    const int overlap = toPixels(3200 + 85) - toPixels(3200);
+    setFittedText(m_meltingPointLabel, temperatureText(QString::fromLatin1(e.meltingPoint), m_options.scale()), overlap);
+    setFittedText(m_boilingPointLabel, temperatureText(QString::fromLatin1(e.boilingPoint), m_options.scale()), overlap);
     // What a screen reader says for the lines of the panel that have no caption of their own.
-    m_lbl3->setAccessibleName(tr("Atomic number %1").arg(m_lbl3->text()));
-    m_lbl4->setAccessibleName(tr("Symbol %1").arg(spokenSymbol(n)));
-    m_lbl2->setAccessibleName(tr("Atomic weight %1").arg(m_lbl2->text()));
-    m_lbl1->setAccessibleName(tr("Name %1").arg(m_lbl1->text()));
-    button(m_curelement)->setColour(cyan);
-    button(m_curelement)->setSelected(false);
+    m_numberLabel->setAccessibleName(tr("Atomic number %1").arg(m_numberLabel->text()));
+    m_symbolLabel->setAccessibleName(tr("Symbol %1").arg(spokenSymbol(n)));
+    m_weightLabel->setAccessibleName(tr("Atomic weight %1").arg(m_weightLabel->text()));
+    m_nameLabel->setAccessibleName(tr("Name %1").arg(m_nameLabel->text()));
+    button(m_selectedElement)->setColour(cyan);
+    button(m_selectedElement)->setSelected(false);
     button(n)->setColour(red);
     button(n)->setSelected(true);
-    m_curelement = n;
+    m_selectedElement = n;
     // The panel is the program's answer: it is heard as soon as it changes.
     //: Said by a screen reader when an element is selected: name, number, symbol, weight, melting and boiling point.
     m_announcer->announce(tr("%1, atomic number %2, symbol %3, atomic weight %4, melts at %5, boils at %6")
-                              .arg(m_lbl1->text(), m_lbl3->text(), spokenSymbol(n), m_lbl2->text(),
-                                   m_lblmelt->text().trimmed(), m_lblboil->text().trimmed()));
-}
-
-int ChartWindow::chartNeighbour(int n, int dx, int dy)
-{
-    constexpr int pitch = 360; // twips from one chart column to the next
-    const QPoint from = chartPosition(n);
-    int best = n;
-    int bestAlong = 0; // distance in the direction of travel
-    int bestCross = 0; // distance across it
-    for (int m = 1; m <= elementCount; ++m) {
-        const QPoint to = chartPosition(m);
-        const int along = dx != 0 ? (to.x() - from.x()) * dx : (to.y() - from.y()) * dy;
-        const int across = dx != 0 ? std::abs(to.y() - from.y()) : std::abs(to.x() - from.x());
-        if (along <= 0 || (dx != 0 && across != 0) || (dy != 0 && across >= pitch))
-            continue;
-        if (best == n || along < bestAlong || (along == bestAlong && across < bestCross)) {
-            best = m;
-            bestAlong = along;
-            bestCross = across;
-        }
-    }
-    return best;
+                              .arg(m_nameLabel->text(), m_numberLabel->text(), spokenSymbol(n), m_weightLabel->text(),
+                                   m_meltingPointLabel->text().trimmed(), m_boilingPointLabel->text().trimmed()));
 }
 
 bool ChartWindow::eventFilter(QObject *watched, QEvent *event)
@@ -255,32 +224,31 @@ bool ChartWindow::eventFilter(QObject *watched, QEvent *event)
     if (event->type() != QEvent::KeyPress)
         return QMainWindow::eventFilter(watched, event);
     auto *key = static_cast<QKeyEvent *>(event);
-    const int n = m_cmd1->id(qobject_cast<QAbstractButton *>(watched));
+    const int n = m_elementButtons->id(qobject_cast<QAbstractButton *>(watched));
     if (n < 1 || (key->modifiers() & ~Qt::KeypadModifier))
         return QMainWindow::eventFilter(watched, event);
     if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
         button(n)->click();
         return true;
     }
-    int dx = 0;
-    int dy = 0;
+    ChartDirection direction;
     switch (key->key()) {
     case Qt::Key_Left:
-        dx = -1;
+        direction = ChartDirection::Left;
         break;
     case Qt::Key_Right:
-        dx = 1;
+        direction = ChartDirection::Right;
         break;
     case Qt::Key_Up:
-        dy = -1;
+        direction = ChartDirection::Up;
         break;
     case Qt::Key_Down:
-        dy = 1;
+        direction = ChartDirection::Down;
         break;
     default:
         return QMainWindow::eventFilter(watched, event);
     }
-    button(chartNeighbour(n, dx, dy))->setFocus(Qt::TabFocusReason);
+    button(chartNeighbour(n, direction))->setFocus(Qt::TabFocusReason);
     return true;
 }
 
@@ -297,7 +265,7 @@ void ChartWindow::closeEvent(QCloseEvent *event)
         event->ignore();
         return;
     }
-    if (!m_options.saveoptions())
+    if (!m_options.save())
         QMessageBox::warning(this, branding::program,
                              tr("The temperature scale could not be saved, so it will not be kept for the next "
                                 "start.\n\n%1")
@@ -307,30 +275,29 @@ void ChartWindow::closeEvent(QCloseEvent *event)
     emit quitConfirmed();
 }
 
-void ChartWindow::openRanking(void (Module1::*sort)())
+void ChartWindow::openRanking(RankingKey key)
 {
-    (m_module.*sort)();
     // In the task bar as a window of its own, yet modal to the whole program.
-    auto *frminfo = new RankingWindow(m_module, m_options);
+    auto *rankingWindow = new RankingWindow(key, m_options, m_nameLanguage);
     // The chart's own icon, not a new one: a window system draws each new icon's pixmaps anew, and the pixmap
     // cache would keep those of every ranking window.
-    frminfo->setWindowIcon(windowIcon());
-    frminfo->setAttribute(Qt::WA_DeleteOnClose);
-    frminfo->setWindowModality(Qt::ApplicationModal);
-    m_frminfo = frminfo;
-    centreOnScreen(frminfo);
-    frminfo->show();
+    rankingWindow->setWindowIcon(windowIcon());
+    rankingWindow->setAttribute(Qt::WA_DeleteOnClose);
+    rankingWindow->setWindowModality(Qt::ApplicationModal);
+    m_rankingWindow = rankingWindow;
+    centreOnScreen(rankingWindow);
+    rankingWindow->show();
 }
 
 void ChartWindow::openOptions()
 {
-    auto *frmoptions = new OptionsWindow(m_options, this);
-    frmoptions->setAttribute(Qt::WA_DeleteOnClose);
-    frmoptions->setWindowModality(Qt::ApplicationModal);
-    connect(frmoptions, &OptionsWindow::scaleChosen, this, [this] { showelement(m_curelement); });
-    m_frmoptions = frmoptions;
-    centreOnScreen(frmoptions);
-    frmoptions->show();
+    auto *optionsWindow = new OptionsWindow(m_options, this);
+    optionsWindow->setAttribute(Qt::WA_DeleteOnClose);
+    optionsWindow->setWindowModality(Qt::ApplicationModal);
+    connect(optionsWindow, &OptionsWindow::scaleChosen, this, [this] { selectElement(m_selectedElement); });
+    m_optionsWindow = optionsWindow;
+    centreOnScreen(optionsWindow);
+    optionsWindow->show();
 }
 
 std::unique_ptr<QPrinter> ChartWindow::defaultPrinter()

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "rankings.h"
+
+#include <QLocale>
 #include <QMainWindow>
 #include <QPointer>
 #include <QPrinter>
@@ -7,8 +10,7 @@
 #include <memory>
 
 class Announcer;
-class ColourButton;
-class Module1;
+class ElementButton;
 class Options;
 class OptionsWindow;
 class QButtonGroup;
@@ -25,26 +27,22 @@ public:
     // Makes the printer for one print; null when there is no printer to print on.
     using PrinterFactory = std::function<std::unique_ptr<QPrinter>()>;
 
-    ChartWindow(Module1 &module, Options &options, QWidget *parent = nullptr);
+    // Names rank in nameLanguage, the language of the installed translation.
+    explicit ChartWindow(Options &options, const QLocale &nameLanguage = QLocale(QLocale::English),
+                         QWidget *parent = nullptr);
     ~ChartWindow() override;
 
     void setPrinterFactory(PrinterFactory factory) { m_printerFactory = std::move(factory); }
 
     // Selects element n: the panel shows it in the current scale and its button turns red.
-    void showelement(int n);
-    int curelement() const { return m_curelement; }
+    void selectElement(int n);
+    int selectedElement() const { return m_selectedElement; }
 
-    ColourButton *button(int n) const;
+    ElementButton *button(int n) const;
     RankingWindow *rankingWindow() const;
     OptionsWindow *optionsWindow() const;
 
     static std::unique_ptr<QPrinter> defaultPrinter();
-
-    // The element beside n on the chart in a direction: dx -1 left, 1 right, or dy -1 up, 1 down; n itself
-    // when there is none. Left and right stay in n's row and step over gaps. Up and down go to the nearest row
-    // in that direction holding an element that overlaps n's column on the chart, the nearest of those; so
-    // they lead from the main body into the two series rows and back.
-    static int chartNeighbour(int n, int dx, int dy);
 
 signals:
     // The user confirmed quitting and the options file was written, or the user was told why not: the program
@@ -58,23 +56,24 @@ protected:
 private:
     QWidget *buildClient();
     void buildMenus();
-    void openRanking(void (Module1::*sort)());
+    void openRanking(RankingKey key);
     void openOptions();
     void print();
 
-    Module1 &m_module;
     Options &m_options;
-    int m_curelement = 1;
+    QLocale m_nameLanguage;
+    int m_selectedElement = 1;
     bool m_quitting = false;
-    QButtonGroup *m_cmd1 = nullptr;
-    QLabel *m_lbl1 = nullptr;
-    QLabel *m_lbl2 = nullptr;
-    QLabel *m_lbl3 = nullptr;
-    QLabel *m_lbl4 = nullptr;
-    QLabel *m_lblmelt = nullptr;
-    QLabel *m_lblboil = nullptr;
+    QButtonGroup *m_elementButtons = nullptr;
+    // The panel, top to bottom.
+    QLabel *m_numberLabel = nullptr;
+    QLabel *m_symbolLabel = nullptr;
+    QLabel *m_weightLabel = nullptr;
+    QLabel *m_nameLabel = nullptr;
+    QLabel *m_meltingPointLabel = nullptr;
+    QLabel *m_boilingPointLabel = nullptr;
     Announcer *m_announcer = nullptr;
-    QPointer<RankingWindow> m_frminfo;
-    QPointer<OptionsWindow> m_frmoptions;
+    QPointer<RankingWindow> m_rankingWindow;
+    QPointer<OptionsWindow> m_optionsWindow;
     PrinterFactory m_printerFactory = &ChartWindow::defaultPrinter;
 };

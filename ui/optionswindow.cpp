@@ -1,8 +1,10 @@
 #include "optionswindow.h"
 
 #include "accessibility.h"
-#include "geometry.h"
+#include "fonts.h"
 #include "options.h"
+#include "twips.h"
+#include "windowsetup.h"
 
 #include <QButtonGroup>
 #include <QKeyEvent>
@@ -12,7 +14,7 @@
 
 OptionsWindow::OptionsWindow(Options &options, QWidget *parent) : QDialog(parent), m_options(options)
 {
-    setObjectName(QStringLiteral("frmoptions"));
+    setObjectName(QStringLiteral("optionsWindow"));
     setWindowTitle(tr("Options"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
@@ -20,57 +22,58 @@ OptionsWindow::OptionsWindow(Options &options, QWidget *parent) : QDialog(parent
     setFont(uiFont(8.25));
 
     //: Sic: "Choose a temperature scale:". One line of 201 pixels above the three scales.
-    auto *label1 = new QLabel(tr("Choose at temperature scale:"), this);
-    label1->setObjectName(QStringLiteral("Label1"));
-    label1->setGeometry(twRect(360, 240, 3015, 255));
+    auto *scaleCaption = new QLabel(tr("Choose at temperature scale:"), this);
+    scaleCaption->setObjectName(QStringLiteral("scaleCaption"));
+    scaleCaption->setGeometry(rectFromTwips(360, 240, 3015, 255));
 
-    // The three scales form a group that screen readers name after Label1, whenever the focus comes back to it.
-    const QRect groupRect = twRect(720, 840, 2535, 1800 + 255 - 840);
+    // The three scales form a group that screen readers name after the caption, whenever the focus comes back
+    // to it.
+    const QRect groupRect = rectFromTwips(720, 840, 2535, 1800 + 255 - 840);
     auto *group = new AccessibleGroup(this);
     group->setObjectName(QStringLiteral("scales"));
     group->setGeometry(groupRect);
-    label1->setBuddy(group);
+    scaleCaption->setBuddy(group);
 
-    m_opt1 = new QButtonGroup(this);
-    m_opt1->setObjectName(QStringLiteral("opt1"));
-    auto option = [this, group, groupRect](int scale, const QString &caption, QRect rect) {
-        auto *opt = new QRadioButton(caption, group);
-        opt->setObjectName(QStringLiteral("opt1"));
-        opt->setGeometry(rect.translated(-groupRect.topLeft()));
-        m_opt1->addButton(opt, scale);
-        opt->installEventFilter(this);
-        return opt;
+    m_scaleButtons = new QButtonGroup(this);
+    m_scaleButtons->setObjectName(QStringLiteral("scaleButtons"));
+    auto option = [this, group, groupRect](TemperatureScale scale, const QString &caption, QRect rect) {
+        auto *scaleButton = new QRadioButton(caption, group);
+        scaleButton->setObjectName(QStringLiteral("scaleButton"));
+        scaleButton->setGeometry(rect.translated(-groupRect.topLeft()));
+        m_scaleButtons->addButton(scaleButton, static_cast<int>(scale));
+        scaleButton->installEventFilter(this);
+        return scaleButton;
     };
     // Kelvin stands between the other two on screen and comes first in the tab order.
-    QRadioButton *celsius = option(Options::Celsius, tr("Celsius"), twRect(720, 840, 2295, 255));
-    QRadioButton *kelvin = option(Options::Kelvin, tr("Kelvin"), twRect(720, 1320, 2055, 255));
-    QRadioButton *fahrenheit = option(Options::Fahrenheit, tr("Fahrenheit"), twRect(720, 1800, 2535, 255));
+    QRadioButton *celsius = option(TemperatureScale::Celsius, tr("Celsius"), rectFromTwips(720, 840, 2295, 255));
+    option(TemperatureScale::Kelvin, tr("Kelvin"), rectFromTwips(720, 1320, 2055, 255));
+    QRadioButton *fahrenheit = option(TemperatureScale::Fahrenheit, tr("Fahrenheit"), rectFromTwips(720, 1800, 2535, 255));
 
     //: Confirms the chosen scale and closes the window; a button 105 pixels wide.
-    auto *cmdenter = new QPushButton(tr("&Enter"), this);
-    cmdenter->setObjectName(QStringLiteral("cmdenter"));
-    cmdenter->setGeometry(twRect(840, 2520, 1575, 255));
-    cmdenter->setDefault(true);
-    connect(cmdenter, &QPushButton::clicked, this, &OptionsWindow::enter);
+    auto *enterButton = new QPushButton(tr("&Enter"), this);
+    enterButton->setObjectName(QStringLiteral("enterButton"));
+    enterButton->setGeometry(rectFromTwips(840, 2520, 1575, 255));
+    enterButton->setDefault(true);
+    connect(enterButton, &QPushButton::clicked, this, &OptionsWindow::enter);
 
     // The focus chain is a ring: with Fahrenheit moved after Celsius and Enter after Fahrenheit, Kelvin, made
     // between them, comes round after Enter, so Tab runs Kelvin, Celsius, Fahrenheit, Enter.
     setTabOrder(celsius, fahrenheit);
-    setTabOrder(fahrenheit, cmdenter);
+    setTabOrder(fahrenheit, enterButton);
 
-    if (QAbstractButton *selected = m_opt1->button(m_options.tempscale())) {
-        selected->setChecked(true);
-        selected->setFocus();
-    } else {
-        kelvin->setFocus();
-    }
+    QRadioButton *selected = scaleButton(m_options.scale());
+    selected->setChecked(true);
+    selected->setFocus();
+}
+
+QRadioButton *OptionsWindow::scaleButton(TemperatureScale scale) const
+{
+    return static_cast<QRadioButton *>(m_scaleButtons->button(static_cast<int>(scale)));
 }
 
 void OptionsWindow::enter()
 {
-    for (int i = 1; i <= 3; ++i)
-        if (m_opt1->button(i)->isChecked())
-            m_options.setTempscale(i);
+    m_options.setScale(static_cast<TemperatureScale>(m_scaleButtons->checkedId()));
     emit scaleChosen();
     accept();
 }

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "temperaturescale.h"
+
 #include <QDialog>
 
 class Options;
 class QButtonGroup;
+class QRadioButton;
 
 // The options window: choose the temperature scale; Enter keeps the choice for this run.
 class OptionsWindow : public QDialog {
@@ -12,7 +15,8 @@ class OptionsWindow : public QDialog {
 public:
     explicit OptionsWindow(Options &options, QWidget *parent = nullptr);
 
-    QButtonGroup *opt1() const { return m_opt1; }
+    // The option button of a scale.
+    QRadioButton *scaleButton(TemperatureScale scale) const;
 
 signals:
     // Enter stored the chosen scale; the chart redraws its panel in it.
@@ -26,5 +30,5 @@ private:
     void enter();
 
     Options &m_options;
-    QButtonGroup *m_opt1 = nullptr;
+    QButtonGroup *m_scaleButtons = nullptr;
 };

@@ -2,7 +2,8 @@
 
 #include "branding.h"
 #include "catalogue.h"
-#include "geometry.h"
+#include "fonts.h"
+#include "twips.h"
 #include "valuetext.h"
 
 #include <QCoreApplication>
@@ -58,7 +59,7 @@ void drawBox(QPainter &p, const QRectF &r, int number, const QString &symbol, co
 
 } // namespace
 
-QSize PrintPage::size() { return {tw(pageWidth), tw(pageHeight)}; }
+QSize PrintPage::size() { return {toPixels(pageWidth), toPixels(pageHeight)}; }
 
 void PrintPage::drawPicture(QPainter &p)
 {
@@ -79,7 +80,7 @@ void PrintPage::drawPicture(QPainter &p)
 
     for (int n = 1; n <= elementCount; ++n) {
         const ElementEntry &e = element(n);
-        drawBox(p, boxRect(e), n, QString::fromLatin1(e.symbol), weighttext(QString::fromLatin1(e.weight)),
+        drawBox(p, boxRect(e), n, QString::fromLatin1(e.symbol), weightText(QString::fromLatin1(e.weight)),
                 elementName(n));
     }
 
@@ -97,7 +98,7 @@ void PrintPage::drawPicture(QPainter &p)
     // The key, in the space above the transition metals: hydrogen's box with its four lines explained.
     const QRectF key(margin + 3.6 * boxWidth, bodyTop + 0.15 * boxHeight, 1.5 * boxWidth, 2.3 * boxHeight);
     const ElementEntry &h = element(1);
-    drawBox(p, key, 1, QString::fromLatin1(h.symbol), weighttext(QString::fromLatin1(h.weight)), elementName(1), 1.5);
+    drawBox(p, key, 1, QString::fromLatin1(h.symbol), weightText(QString::fromLatin1(h.weight)), elementName(1), 1.5);
     // The key names the four lines of an element's box, each on one line.
     const QString lines[] = {
         QCoreApplication::translate("PrintPage", "Atomic number"), QCoreApplication::translate("PrintPage", "Symbol"),

@@ -1,31 +1,39 @@
 #pragma once
 
-#include <QDialog>
+#include "rankings.h"
 
-class Module1;
+#include <QDialog>
+#include <QLocale>
+
 class Options;
 class QTableWidget;
 
-// The ranking window: all 109 elements in a grid, one row per rank of the last ranking, under a row of
-// header buttons that rank again by their column and refill the grid in place.
+// The ranking window: all 109 elements in a grid, one row per rank, under a row of header buttons that rank
+// again by their column and refill the grid in place.
 class RankingWindow : public QDialog {
     Q_OBJECT
 
 public:
-    RankingWindow(Module1 &module, const Options &options, QWidget *parent = nullptr);
+    // Names rank in nameLanguage, the language of the installed translation.
+    RankingWindow(RankingKey key, const Options &options, const QLocale &nameLanguage = QLocale(QLocale::English),
+                  QWidget *parent = nullptr);
 
-    // Writes the header row and the 109 rows of the current ranking.
-    void fill();
+    // The key the grid is ranked by.
+    RankingKey key() const { return m_key; }
+    // Ranks the elements by key and writes the header row and the 109 rows.
+    void rankBy(RankingKey key);
 
-    QTableWidget *grid() const { return m_msfg1; }
+    QTableWidget *grid() const { return m_grid; }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void setCellText(int row, int col, const QString &text);
+    void fill();
+    void setCellText(int row, int column, const QString &text);
 
-    Module1 &m_module;
+    RankingKey m_key;
     const Options &m_options;
-    QTableWidget *m_msfg1 = nullptr;
+    QLocale m_nameLanguage;
+    QTableWidget *m_grid = nullptr;
 };

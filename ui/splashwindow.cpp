@@ -1,14 +1,16 @@
 #include "splashwindow.h"
 
 #include "branding.h"
-#include "geometry.h"
+#include "fonts.h"
+#include "twips.h"
+#include "windowsetup.h"
 
 #include <QLabel>
 #include <QTimer>
 
 SplashWindow::SplashWindow(int showMs, QWidget *parent) : QWidget(parent)
 {
-    setObjectName(QStringLiteral("frmsplash"));
+    setObjectName(QStringLiteral("splashWindow"));
     // A splash window has no caption bar and stays out of the task bar.
     setWindowFlags(Qt::SplashScreen | Qt::FramelessWindowHint);
     setClientSize(this, 5880, 4245);
@@ -23,24 +25,24 @@ SplashWindow::SplashWindow(int showMs, QWidget *parent) : QWidget(parent)
         l->setFont(font);
         return l;
     };
-    label("Label1", twRect(840, 1320, 3975, 615), branding::program, uiFont(24, true));
-    label("Label2", twRect(480, 2280, 4575, 615), branding::providedBy() + QLatin1Char(' ') + branding::webAddress,
+    label("programLabel", rectFromTwips(840, 1320, 3975, 615), branding::program, uiFont(24, true));
+    label("makerLabel", rectFromTwips(480, 2280, 4575, 615), branding::providedBy() + QLatin1Char(' ') + branding::webAddress,
           uiFont(9.75));
-    label("Label3", twRect(1320, 3600, 3015, 495), branding::rights(), uiFont(8.25));
+    label("rightsLabel", rectFromTwips(1320, 3600, 3015, 495), branding::rights(), uiFont(8.25));
 
-    m_timer1 = new QTimer(this);
-    m_timer1->setObjectName(QStringLiteral("Timer1"));
-    m_timer1->setInterval(showMs);
+    m_timer = new QTimer(this);
+    m_timer->setObjectName(QStringLiteral("splashTimer"));
+    m_timer->setInterval(showMs);
     // A coarse timer may fire 5% early; the splash shows for its full time.
-    m_timer1->setTimerType(Qt::PreciseTimer);
-    connect(m_timer1, &QTimer::timeout, this, &SplashWindow::tick);
-    m_timer1->start();
+    m_timer->setTimerType(Qt::PreciseTimer);
+    connect(m_timer, &QTimer::timeout, this, &SplashWindow::tick);
+    m_timer->start();
     centreOnScreen(this);
 }
 
 void SplashWindow::tick()
 {
-    m_timer1->stop();
+    m_timer->stop();
     hide();
     emit done();
 }

@@ -11,7 +11,9 @@ class SplashWindow : public QWidget {
 public:
     explicit SplashWindow(int showMs, QWidget *parent = nullptr);
 
-    QTimer *timer1() const { return m_timer1; }
+    // Ends the splash when its time is over.
+    // Ends the splash when its time is over.
+    QTimer *timer() const { return m_timer; }
 
 signals:
     // The splash time is over and the splash has hidden itself.
@@ -20,5 +22,5 @@ signals:
 private:
     void tick();
 
-    QTimer *m_timer1 = nullptr;
+    QTimer *m_timer = nullptr;
 };

@@ -1,4 +1,5 @@
-// Fuzzes reading the options file: whatever the file holds, reading it leaves a scale of 1, 2 or 3.
+// Fuzzes reading the options file: whatever the file holds, reading it gives the scale its first item names, and
+// saving that scale writes the item back.
 #include "options.h"
 
 #include <QDir>
@@ -10,8 +11,8 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const QByteArray bytes(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size));
-    const int parsed = parseScale(bytes);
-    if (parsed < 1 || parsed > 3)
+    const TemperatureScale parsed = parseScale(bytes);
+    if (parseScale(scaleItem(parsed)) != parsed)
         std::abort();
 
     static QTemporaryDir dir;
@@ -20,9 +21,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         std::abort();
     file.close();
     Options options(dir.path(), dir.filePath("user"));
-    options.setTempscale(0);
-    options.readoptions();
-    if (options.tempscale() != parsed)
+    // Not the scale the file names, unless that is Kelvin, so that a read that changed nothing is noticed.
+    options.setScale(parsed == TemperatureScale::Kelvin ? TemperatureScale::Celsius : TemperatureScale::Kelvin);
+    options.load();
+    if (options.scale() != parsed)
         std::abort();
     return 0;
 }

@@ -1,4 +1,4 @@
-#include "colourbutton.h"
+#include "elementbutton.h"
 
 #include "accessibility.h"
 
@@ -7,13 +7,13 @@
 #include <QStyleOptionButton>
 #include <qdrawutil.h>
 
-ColourButton::ColourButton(const QString &text, const QColor &colour, QWidget *parent)
+ElementButton::ElementButton(const QString &text, const QColor &colour, QWidget *parent)
     : QPushButton(text, parent), m_colour(colour)
 {
     installAccessibleFactory();
 }
 
-void ColourButton::setColour(const QColor &colour)
+void ElementButton::setColour(const QColor &colour)
 {
     if (colour == m_colour)
         return;
@@ -21,7 +21,7 @@ void ColourButton::setColour(const QColor &colour)
     update();
 }
 
-void ColourButton::setSelected(bool selected)
+void ElementButton::setSelected(bool selected)
 {
     if (selected == m_selected)
         return;
@@ -32,13 +32,13 @@ void ColourButton::setSelected(bool selected)
     QAccessible::updateAccessibility(&event);
 }
 
-void ColourButton::setSpokenText(const QString &name, const QString &description)
+void ElementButton::setSpokenText(const QString &name, const QString &description)
 {
     m_spokenName = name;
     m_spokenDescription = description;
 }
 
-void ColourButton::paintEvent(QPaintEvent *)
+void ElementButton::paintEvent(QPaintEvent *)
 {
     QStyleOptionButton option;
     initStyleOption(&option);

@@ -3,11 +3,11 @@
 #include <QPushButton>
 
 // A push button whose face is painted in exactly its own colour, with a raised edge, on every style.
-class ColourButton : public QPushButton {
+class ElementButton : public QPushButton {
     Q_OBJECT
 
 public:
-    ColourButton(const QString &text, const QColor &colour, QWidget *parent = nullptr);
+    ElementButton(const QString &text, const QColor &colour, QWidget *parent = nullptr);
 
     QColor colour() const { return m_colour; }
     void setColour(const QColor &colour);

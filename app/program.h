@@ -1,7 +1,6 @@
 #pragma once
 
 #include "chartwindow.h"
-#include "module1.h"
 #include "options.h"
 #include "singlecopy.h"
 
@@ -39,7 +38,6 @@ public:
     // starts all the same and says why on standard error.
     bool start();
 
-    Module1 &module() { return m_module; }
     Options &options() { return m_options; }
     SplashWindow *splash() const { return m_splash.get(); }
     ChartWindow *chart() const { return m_chart.get(); }
@@ -54,7 +52,6 @@ private:
 
     ProgramSetup m_setup;
     SingleCopyLock m_lock;
-    Module1 m_module;
     Options m_options;
     std::unique_ptr<SplashWindow> m_splash;
     std::unique_ptr<ChartWindow> m_chart;

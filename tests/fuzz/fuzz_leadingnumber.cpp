@@ -10,15 +10,15 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const QString text = QString::fromUtf8(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size));
-    const double value = textvalue(text);
-    const QString written = numbertext(value);
+    const double value = leadingNumber(text);
+    const QString written = numberText(value);
     if (std::isfinite(value)) {
-        const double again = textvalue(written);
+        const double again = leadingNumber(written);
         if (std::abs(again - value) > std::abs(value) * 1e-14 + 1e-300)
             std::abort();
     }
-    for (int scale = 0; scale <= 3; ++scale)
-        temptext(text, scale);
-    weighttext(text);
+    for (TemperatureScale scale : {TemperatureScale::Celsius, TemperatureScale::Fahrenheit, TemperatureScale::Kelvin})
+        temperatureText(text, scale);
+    weightText(text);
     return 0;
 }

@@ -1,6 +1,6 @@
 #include "program.h"
 
-#include "setup.h"
+#include "icons.h"
 #include "splashwindow.h"
 
 #include <QDir>
@@ -27,7 +27,6 @@ Program::Program(ProgramSetup setup, QObject *parent)
     : QObject(parent), m_setup(std::move(setup)), m_lock(m_setup.lockPath),
       m_options(m_setup.programDir, m_setup.userDir, m_setup.programFile)
 {
-    m_module.setNameLanguage(m_setup.language);
 }
 
 Program::~Program() = default;
@@ -44,8 +43,7 @@ bool Program::start()
     case SingleCopyLock::Taken:
         break;
     }
-    m_module.loadtemps();
-    m_options.readoptions();
+    m_options.load();
     m_splash = std::make_unique<SplashWindow>(m_setup.splashMs);
     connect(m_splash.get(), &SplashWindow::done, this, &Program::showChart);
     m_splash->show();
@@ -57,7 +55,7 @@ void Program::showChart()
     // The globe becomes the program's icon with its main window, so dialogs and message boxes carry it; it is
     // not loaded before the splash shows.
     QGuiApplication::setWindowIcon(globeIcon());
-    m_chart = std::make_unique<ChartWindow>(m_module, m_options);
+    m_chart = std::make_unique<ChartWindow>(m_options, m_setup.language);
     connect(m_chart.get(), &ChartWindow::quitConfirmed, this, &Program::end);
     m_chart->show();
     emit chartShown();
