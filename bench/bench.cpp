@@ -7,8 +7,8 @@
 // Each run is a fresh process started by this one, which reports its timestamps back on its output.
 
 #include "chartwindow.h"
-#include "elementbutton.h"
 #include "desktoppalettestyle.h"
+#include "elementbutton.h"
 #include "program.h"
 #include "rankingwindow.h"
 #include "setup.h"
@@ -265,22 +265,23 @@ int programChild(int argc, char **argv)
     for (int i = 0; i < 20; ++i) {
         const qint64 t = now();
         chart->findChild<QAction *>(i % 2 ? "sortByWeight" : "sortByMeltingPoint")->trigger();
-        RankingWindow *info = chart->rankingWindow();
-        grid.watch(info->grid()->viewport());
+        RankingWindow *rankingWindow = chart->rankingWindow();
+        grid.watch(rankingWindow->grid()->viewport());
         sorts.append((grid.wait() - t) / 1e6);
         if (i < 19) {
-            info->close();
+            rankingWindow->close();
             QTest::qWait(20);
         }
     }
     report("sort", median(sorts));
 
-    RankingWindow *info = chart->rankingWindow();
+    RankingWindow *rankingWindow = chart->rankingWindow();
     QList<double> headers;
     for (int i = 0; i < 50; ++i) {
-        grid.watch(info->grid()->viewport());
+        grid.watch(rankingWindow->grid()->viewport());
         const qint64 t = now();
-        QTest::mouseClick(info->findChild<QPushButton *>(i % 2 ? "nameButton" : "boilingPointButton"), Qt::LeftButton);
+        QTest::mouseClick(rankingWindow->findChild<QPushButton *>(i % 2 ? "nameButton" : "boilingPointButton"),
+                          Qt::LeftButton);
         headers.append((grid.wait() - t) / 1e6);
     }
     report("header", median(headers));

@@ -36,13 +36,11 @@ ElementOrder orderOf(RankingKey key)
     case RankingKey::AtomicWeight:
         return [](int a, int b) { return rankingValue(element(a).weight) < rankingValue(element(b).weight); };
     case RankingKey::MeltingPoint:
-        return [](int a, int b) {
-            return rankingValue(element(a).meltingPoint) < rankingValue(element(b).meltingPoint);
-        };
+        return
+            [](int a, int b) { return rankingValue(element(a).meltingPoint) < rankingValue(element(b).meltingPoint); };
     case RankingKey::BoilingPoint:
-        return [](int a, int b) {
-            return rankingValue(element(a).boilingPoint) < rankingValue(element(b).boilingPoint);
-        };
+        return
+            [](int a, int b) { return rankingValue(element(a).boilingPoint) < rankingValue(element(b).boilingPoint); };
     }
     Q_UNREACHABLE();
 }

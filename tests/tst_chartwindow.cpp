@@ -65,15 +65,21 @@ void TestChartWindow::click_showsElement_data()
     QTest::addColumn<TemperatureScale>("scale");
     QTest::addColumn<int>("n");
     QTest::addColumn<QStringList>("panel");
-    QTest::newRow("Fe") << TemperatureScale::Celsius << 26 << QStringList{"26", "Fe", "55.847", "Iron", "1535 C", "2750 C"};
-    QTest::newRow("Tc mass number") << TemperatureScale::Celsius << 43 << QStringList{"43", "Tc", "(98)", "Technetium", "2172 C", "4877 C"};
-    QTest::newRow("Bk celsius") << TemperatureScale::Celsius << 97 << QStringList{"97", "Bk", "(247)", "Berkelium", "unknown", "unknown"};
-    QTest::newRow("Bk fahrenheit") << TemperatureScale::Fahrenheit << 97 << QStringList{"97", "Bk", "(247)", "Berkelium", "unknown", "unknown"};
-    QTest::newRow("Bk kelvin") << TemperatureScale::Kelvin << 97 << QStringList{"97", "Bk", "(247)", "Berkelium", "unknown", "unknown"};
+    QTest::newRow("Fe") << TemperatureScale::Celsius << 26
+                        << QStringList{"26", "Fe", "55.847", "Iron", "1535 C", "2750 C"};
+    QTest::newRow("Tc mass number") << TemperatureScale::Celsius << 43
+                                    << QStringList{"43", "Tc", "(98)", "Technetium", "2172 C", "4877 C"};
+    QTest::newRow("Bk celsius") << TemperatureScale::Celsius << 97
+                                << QStringList{"97", "Bk", "(247)", "Berkelium", "unknown", "unknown"};
+    QTest::newRow("Bk fahrenheit") << TemperatureScale::Fahrenheit << 97
+                                   << QStringList{"97", "Bk", "(247)", "Berkelium", "unknown", "unknown"};
+    QTest::newRow("Bk kelvin") << TemperatureScale::Kelvin << 97
+                               << QStringList{"97", "Bk", "(247)", "Berkelium", "unknown", "unknown"};
     QTest::newRow("He kelvin") << TemperatureScale::Kelvin << 2
                                << QStringList{
                                       "2", "He", "4.002602", "Helium", " .800000000000011 K", " 4.06599999999997 K"};
-    QTest::newRow("H fahrenheit") << TemperatureScale::Fahrenheit << 1 << QStringList{"1", "H", "1.0079", "Hydrogen", "-434.452 F", "-423.166 F"};
+    QTest::newRow("H fahrenheit") << TemperatureScale::Fahrenheit << 1
+                                  << QStringList{"1", "H", "1.0079", "Hydrogen", "-434.452 F", "-423.166 F"};
     QTest::newRow("La with its mark") << TemperatureScale::Celsius << 57
                                       << QStringList{"57", "La*", "138.9055", "Lanthanum", "920 C", "3454 C"};
 }
@@ -117,7 +123,8 @@ void TestChartWindow::panelTexts_fitTheirLabels()
         f.options.setScale(scale);
         for (int n = 1; n <= 109; ++n) {
             f.chart->selectElement(n);
-            for (const char *name : {"nameLabel", "weightLabel", "numberLabel", "symbolLabel", "meltingPointLabel", "boilingPointLabel", "boilingPointCaption", "meltingPointCaption"}) {
+            for (const char *name : {"nameLabel", "weightLabel", "numberLabel", "symbolLabel", "meltingPointLabel",
+                                     "boilingPointLabel", "boilingPointCaption", "meltingPointCaption"}) {
                 auto *label = requireChild<QLabel>(f.chart, name);
                 const QFontMetrics metrics(label->font());
                 const QString where = QString("%1 in scale %2: %3").arg(name, toString(scale), label->text());
@@ -319,12 +326,14 @@ void TestChartWindow::accessibility_readsElementsAndPanel()
 
     // Each line of the panel is read once: the captions label their values instead of being repeated in them.
     QStringList spoken;
-    for (const char *name : {"numberLabel", "symbolLabel", "weightLabel", "nameLabel", "meltingPointCaption", "meltingPointLabel", "boilingPointCaption", "boilingPointLabel"})
+    for (const char *name : {"numberLabel", "symbolLabel", "weightLabel", "nameLabel", "meltingPointCaption",
+                             "meltingPointLabel", "boilingPointCaption", "boilingPointLabel"})
         spoken.append(
             QAccessible::queryAccessibleInterface(requireChild<QLabel>(f.chart, name))->text(QAccessible::Name));
     QCOMPARE(spoken, (QStringList{"Atomic number 26", "Symbol Fe", "Atomic weight 55.847", "Name Iron",
                                   "Melts At:", "1535 C", "Boils At:", "2750 C"}));
-    for (const auto &[caption, value] : {std::pair{"meltingPointCaption", "meltingPointLabel"}, std::pair{"boilingPointCaption", "boilingPointLabel"}}) {
+    for (const auto &[caption, value] : {std::pair{"meltingPointCaption", "meltingPointLabel"},
+                                         std::pair{"boilingPointCaption", "boilingPointLabel"}}) {
         QAccessibleInterface *v = QAccessible::queryAccessibleInterface(requireChild<QLabel>(f.chart, value));
         const auto labelledBy = v->relations(QAccessible::Label);
         QCOMPARE(labelledBy.size(), 1);
@@ -366,9 +375,13 @@ void TestChartWindow::menus_data()
     QTest::addColumn<QStringList>("items");
     QTest::newRow("file") << "fileMenu" << QStringList{"printAction=&Print me a table", "exitAction=E&xit"};
     QTest::newRow("tools") << "toolsMenu" << QStringList{"sortMenu=&Sort", "optionsAction=&Options"};
-    QTest::newRow("sort") << "sortMenu" << QStringList{"sortByName=By &Name",           "sortByWeight=By Atomic &Weight",
-                                                      "sortBySymbol=By &Abbreviation", "sortByNumber=By Number &Protons",
-                                                      "sortByMeltingPoint=By &Melting Point",  "sortByBoilingPoint=By &Boiling Point"};
+    QTest::newRow("sort") << "sortMenu"
+                          << QStringList{"sortByName=By &Name",
+                                         "sortByWeight=By Atomic &Weight",
+                                         "sortBySymbol=By &Abbreviation",
+                                         "sortByNumber=By Number &Protons",
+                                         "sortByMeltingPoint=By &Melting Point",
+                                         "sortByBoilingPoint=By &Boiling Point"};
 }
 
 void TestChartWindow::menus()

@@ -90,13 +90,13 @@ void TestDesktop::everyWindow_isCentredOnScreen()
     QTRY_COMPARE(QApplication::focusWidget(), chart->button(1));
 
     requireChild<QAction>(chart, "sortByWeight")->trigger();
-    RankingWindow *info = chart->rankingWindow();
-    QVERIFY(info);
-    QVERIFY(QTest::qWaitForWindowActive(info));
-    QTRY_VERIFY(framed(info));
-    QTRY_VERIFY2(misplaced(info).isEmpty(), qPrintable(misplaced(info)));
-    QTRY_COMPARE(QApplication::focusWidget(), info->grid());
-    info->close();
+    RankingWindow *rankingWindow = chart->rankingWindow();
+    QVERIFY(rankingWindow);
+    QVERIFY(QTest::qWaitForWindowActive(rankingWindow));
+    QTRY_VERIFY(framed(rankingWindow));
+    QTRY_VERIFY2(misplaced(rankingWindow).isEmpty(), qPrintable(misplaced(rankingWindow)));
+    QTRY_COMPARE(QApplication::focusWidget(), rankingWindow->grid());
+    rankingWindow->close();
     QTRY_VERIFY(!chart->rankingWindow());
 
     requireChild<QAction>(chart, "optionsAction")->trigger();

@@ -366,7 +366,8 @@ void TestLanguages::everyText_fitsWithEveryGlyph()
         f.chart->selectElement(n);
         // The panel's labels are one line each; a long text there is drawn narrower, so it is measured in the
         // font the label draws with.
-        for (const char *name : {"nameLabel", "weightLabel", "numberLabel", "symbolLabel", "meltingPointLabel", "boilingPointLabel", "boilingPointCaption", "meltingPointCaption"}) {
+        for (const char *name : {"nameLabel", "weightLabel", "numberLabel", "symbolLabel", "meltingPointLabel",
+                                 "boilingPointLabel", "boilingPointCaption", "meltingPointCaption"}) {
             auto *label = requireChild<QLabel>(f.chart, name);
             fits(QString("%1 of %2").arg(name).arg(n), label->text(), label->font(), label->width());
         }
@@ -375,7 +376,8 @@ void TestLanguages::everyText_fitsWithEveryGlyph()
     // The captions stand in front of the values they name; the value is centred clear of them.
     for (const char *caption : {"boilingPointCaption", "meltingPointCaption"}) {
         auto *label = requireChild<QLabel>(f.chart, caption);
-        fits(caption, label->text(), label->font(), requireChild<QLabel>(f.chart, "meltingPointLabel")->x() - label->x());
+        fits(caption, label->text(), label->font(),
+             requireChild<QLabel>(f.chart, "meltingPointLabel")->x() - label->x());
     }
 
     requireChild<QAction>(f.chart, "sortByName")->trigger();

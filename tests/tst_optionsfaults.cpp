@@ -75,7 +75,8 @@ void TestOptionsFaults::programFileNotReadAndWrite_isLeftAsItIs_data()
 {
     QTest::addColumn<int>("permissions");
     QTest::addColumn<TemperatureScale>("readscale"); // what the start reads from the program's file
-    QTest::newRow("read-only") << int(QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther) << TemperatureScale::Kelvin;
+    QTest::newRow("read-only") << int(QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther)
+                               << TemperatureScale::Kelvin;
     QTest::newRow("write-only") << int(QFile::WriteOwner) << TemperatureScale::Celsius;
     QTest::newRow("no rights") << 0 << TemperatureScale::Celsius;
 }

@@ -168,7 +168,8 @@ void TestOptionsWindow::layout_andTabOrder()
             at = at->nextInFocusChain();
         while (at->focusPolicy() == Qt::NoFocus);
     }
-    QCOMPARE(chain, (QList<QWidget *>{option(w, TemperatureScale::Kelvin), option(w, TemperatureScale::Celsius), option(w, TemperatureScale::Fahrenheit), enter}));
+    QCOMPARE(chain, (QList<QWidget *>{option(w, TemperatureScale::Kelvin), option(w, TemperatureScale::Celsius),
+                                      option(w, TemperatureScale::Fahrenheit), enter}));
     QCOMPARE(at, option(w, TemperatureScale::Kelvin));
 }
 

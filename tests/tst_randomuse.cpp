@@ -36,9 +36,9 @@ void TestRandomUse::check(ChartFixture &f, int step)
     QVERIFY2(n >= 1 && n <= 109, qPrintable(where));
     QVERIFY2(f.redButtons() == QList<int>{n}, qPrintable(where));
     const TemperatureScale scale = f.options.scale();
-    QVERIFY2(f.panel() ==
-                 (QStringList{QString::number(n), element(n).symbol, weightText(element(n).weight), element(n).name,
-                              temperatureText(element(n).meltingPoint, scale), temperatureText(element(n).boilingPoint, scale)}),
+    QVERIFY2(f.panel() == (QStringList{QString::number(n), element(n).symbol, weightText(element(n).weight),
+                                       element(n).name, temperatureText(element(n).meltingPoint, scale),
+                                       temperatureText(element(n).boilingPoint, scale)}),
              qPrintable(where));
     QVERIFY2(!f.chart->rankingWindow() && !f.chart->optionsWindow(), qPrintable(where));
 }
@@ -51,8 +51,10 @@ void TestRandomUse::randomUse_keepsPanelOnSelection()
     int asked = 0;
     f.chart->show();
     QVERIFY(QTest::qWaitForWindowActive(f.chart.get()));
-    const char *sorts[] = {"sortByName", "sortByWeight", "sortBySymbol", "sortByNumber", "sortByMeltingPoint", "sortByBoilingPoint"};
-    const char *headers[] = {"rankButton", "numberButton", "symbolButton", "nameButton", "weightButton", "meltingPointButton", "boilingPointButton"};
+    const char *sorts[] = {"sortByName",   "sortByWeight",       "sortBySymbol",
+                           "sortByNumber", "sortByMeltingPoint", "sortByBoilingPoint"};
+    const char *headers[] = {"rankButton",   "numberButton",       "symbolButton",      "nameButton",
+                             "weightButton", "meltingPointButton", "boilingPointButton"};
     const Qt::Key keys[] = {Qt::Key_Tab,   Qt::Key_Left,   Qt::Key_Right,   Qt::Key_Up, Qt::Key_Down,
                             Qt::Key_Space, Qt::Key_Return, Qt::Key_Backtab, Qt::Key_A};
     const int steps = 3000;
@@ -68,13 +70,13 @@ void TestRandomUse::randomUse_keepsPanelOnSelection()
         } else if (roll < 80) {
             ++rankings;
             requireChild<QAction>(f.chart, sorts[random.bounded(6)])->trigger();
-            RankingWindow *info = f.chart->rankingWindow();
-            QVERIFY(info);
+            RankingWindow *rankingWindow = f.chart->rankingWindow();
+            QVERIFY(rankingWindow);
             for (int c = random.bounded(4); c > 0; --c)
-                click(requireChild<QPushButton>(info, headers[random.bounded(7)]));
-            info->grid()->scrollToItem(info->grid()->item(random.bounded(109), random.bounded(7)));
-            QTest::keyClick(info->grid(), Qt::Key_PageDown);
-            info->close();
+                click(requireChild<QPushButton>(rankingWindow, headers[random.bounded(7)]));
+            rankingWindow->grid()->scrollToItem(rankingWindow->grid()->item(random.bounded(109), random.bounded(7)));
+            QTest::keyClick(rankingWindow->grid(), Qt::Key_PageDown);
+            rankingWindow->close();
             QTRY_VERIFY(!f.chart->rankingWindow());
         } else if (roll < 92) {
             ++optionRuns;

@@ -63,10 +63,10 @@ RankingWindow *TestRankingWindow::open(ChartFixture &f, const char *item)
     if (!QTest::qWaitForWindowExposed(f.chart.get()))
         return nullptr;
     requireChild<QAction>(f.chart, item)->trigger();
-    RankingWindow *info = f.chart->rankingWindow();
-    if (info && !QTest::qWaitForWindowExposed(info))
+    RankingWindow *rankingWindow = f.chart->rankingWindow();
+    if (rankingWindow && !QTest::qWaitForWindowExposed(rankingWindow))
         return nullptr;
-    return info;
+    return rankingWindow;
 }
 
 void TestRankingWindow::sortItem_showsRanking_data()
@@ -86,12 +86,12 @@ void TestRankingWindow::sortItem_showsRanking()
     QFETCH(QString, item);
     QFETCH(RankingKey, key);
     ChartFixture f;
-    RankingWindow *info = open(f, qPrintable(item));
-    QVERIFY(info);
-    const QList<int> shown = numbers(info->grid());
+    RankingWindow *rankingWindow = open(f, qPrintable(item));
+    QVERIFY(rankingWindow);
+    const QList<int> shown = numbers(rankingWindow->grid());
     QCOMPARE(shown, expectedRanking(key));
     for (int k = 1; k <= 109; ++k) {
-        const QStringList cells = row(info->grid(), k);
+        const QStringList cells = row(rankingWindow->grid(), k);
         QCOMPARE(cells.at(0), " " + QString::number(k));
         const int n = shown.at(k - 1);
         QCOMPARE(cells.at(2), QString(element(n).symbol));
@@ -102,21 +102,23 @@ void TestRankingWindow::sortItem_showsRanking()
 void TestRankingWindow::weight_firstAndLastRows()
 {
     ChartFixture f;
-    RankingWindow *info = open(f, "sortByWeight");
-    QVERIFY(info);
-    QCOMPARE(row(info->grid(), 1), (QStringList{" 1", " 1", "H", "Hydrogen", "1.0079", "-259.14 C", "-252.87 C"}));
-    QCOMPARE(row(info->grid(), 109), (QStringList{" 109", " 109", "Mt", "Meitnerium", "(267)", "unknown", "unknown"}));
+    RankingWindow *rankingWindow = open(f, "sortByWeight");
+    QVERIFY(rankingWindow);
+    QCOMPARE(row(rankingWindow->grid(), 1),
+             (QStringList{" 1", " 1", "H", "Hydrogen", "1.0079", "-259.14 C", "-252.87 C"}));
+    QCOMPARE(row(rankingWindow->grid(), 109),
+             (QStringList{" 109", " 109", "Mt", "Meitnerium", "(267)", "unknown", "unknown"}));
 }
 
 void TestRankingWindow::melting_unknownsAtRanks14To27()
 {
     ChartFixture f;
-    RankingWindow *info = open(f, "sortByMeltingPoint");
-    QVERIFY(info);
+    RankingWindow *rankingWindow = open(f, "sortByMeltingPoint");
+    QVERIFY(rankingWindow);
     QList<int> unknown = {91};
     for (int n = 97; n <= 109; ++n)
         unknown.append(n);
-    QCOMPARE(numbers(info->grid()).mid(13, 14), unknown);
+    QCOMPARE(numbers(rankingWindow->grid()).mid(13, 14), unknown);
 }
 
 void TestRankingWindow::headerClick_reordersInPlace_data()
@@ -137,43 +139,42 @@ void TestRankingWindow::headerClick_reordersInPlace()
     QFETCH(RankingKey, key);
     ChartFixture f;
     // Start from a ranking unlike the one asked for.
-    RankingWindow *info =
-        open(f, key == RankingKey::BoilingPoint ? "sortByNumber" : "sortByBoilingPoint");
-    QVERIFY(info);
-    QTest::mouseClick(requireChild<QPushButton>(info, button), Qt::LeftButton);
-    QCOMPARE(f.chart->rankingWindow(), info);
-    QVERIFY(info->isVisible());
-    QCOMPARE(info->key(), key);
-    QCOMPARE(numbers(info->grid()), expectedRanking(key));
+    RankingWindow *rankingWindow = open(f, key == RankingKey::BoilingPoint ? "sortByNumber" : "sortByBoilingPoint");
+    QVERIFY(rankingWindow);
+    QTest::mouseClick(requireChild<QPushButton>(rankingWindow, button), Qt::LeftButton);
+    QCOMPARE(f.chart->rankingWindow(), rankingWindow);
+    QVERIFY(rankingWindow->isVisible());
+    QCOMPARE(rankingWindow->key(), key);
+    QCOMPARE(numbers(rankingWindow->grid()), expectedRanking(key));
 }
 
 void TestRankingWindow::rankButton_doesNothing()
 {
     ChartFixture f;
-    RankingWindow *info = open(f, "sortByName");
-    QVERIFY(info);
-    QTest::mouseClick(requireChild<QPushButton>(info, "rankButton"), Qt::LeftButton);
-    QCOMPARE(info->key(), RankingKey::Name);
-    QCOMPARE(numbers(info->grid()), expectedRanking(RankingKey::Name));
+    RankingWindow *rankingWindow = open(f, "sortByName");
+    QVERIFY(rankingWindow);
+    QTest::mouseClick(requireChild<QPushButton>(rankingWindow, "rankButton"), Qt::LeftButton);
+    QCOMPARE(rankingWindow->key(), RankingKey::Name);
+    QCOMPARE(numbers(rankingWindow->grid()), expectedRanking(RankingKey::Name));
 }
 
 void TestRankingWindow::window_isModalWithGridFocused()
 {
     ChartFixture f;
-    RankingWindow *info = open(f, "sortByName");
-    QVERIFY(info);
-    QCOMPARE(info->windowTitle(), QString("Information"));
-    QCOMPARE(info->size(), QSize(475, 506));
-    QCOMPARE(info->windowModality(), Qt::ApplicationModal);
-    QVERIFY(!info->parent()); // a window of its own in the task bar
-    QVERIFY(!(info->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
-    QVERIFY(QTest::qWaitForWindowActive(info));
-    QCOMPARE(QApplication::focusWidget(), info->grid());
-    QCOMPARE(info->grid()->rowCount(), 109); // and the header row
-    QCOMPARE(info->grid()->columnCount(), 7);
+    RankingWindow *rankingWindow = open(f, "sortByName");
+    QVERIFY(rankingWindow);
+    QCOMPARE(rankingWindow->windowTitle(), QString("Information"));
+    QCOMPARE(rankingWindow->size(), QSize(475, 506));
+    QCOMPARE(rankingWindow->windowModality(), Qt::ApplicationModal);
+    QVERIFY(!rankingWindow->parent()); // a window of its own in the task bar
+    QVERIFY(!(rankingWindow->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+    QVERIFY(QTest::qWaitForWindowActive(rankingWindow));
+    QCOMPARE(QApplication::focusWidget(), rankingWindow->grid());
+    QCOMPARE(rankingWindow->grid()->rowCount(), 109); // and the header row
+    QCOMPARE(rankingWindow->grid()->columnCount(), 7);
     QStringList headers;
     for (int c = 0; c < 7; ++c)
-        headers.append(info->grid()->horizontalHeaderItem(c)->text());
+        headers.append(rankingWindow->grid()->horizontalHeaderItem(c)->text());
     QCOMPARE(headers, (QStringList{"Rank", "Number", "Abbrev.", "Name of Element", "Atomic Weight", "Melting Pt.",
                                    "Boiling Pt."}));
     // The chart takes no clicks while the ranking is open; the click goes through the window system.
@@ -195,16 +196,18 @@ void TestRankingWindow::headerButtons_lineUpWithColumns()
     QApplication::setLayoutDirection(direction);
     auto restore = qScopeGuard([] { QApplication::setLayoutDirection(Qt::LeftToRight); });
     ChartFixture f;
-    RankingWindow *info = open(f, "sortByName");
-    QVERIFY(info);
-    QTableWidget *grid = info->grid();
-    const char *buttons[] = {"rankButton", "numberButton", "symbolButton", "nameButton", "weightButton", "meltingPointButton", "boilingPointButton"};
+    RankingWindow *rankingWindow = open(f, "sortByName");
+    QVERIFY(rankingWindow);
+    QTableWidget *grid = rankingWindow->grid();
+    const char *buttons[] = {"rankButton",   "numberButton",       "symbolButton",      "nameButton",
+                             "weightButton", "meltingPointButton", "boilingPointButton"};
     const char *captions[] = {"Rank",          "Number",      "Abbrev.",    "Name of Element",
                               "Atomic Weight", "Melting Pt.", "Boiling Pt."};
     for (int c = 0; c < 7; ++c) {
-        auto *b = requireChild<QPushButton>(info, buttons[c]);
+        auto *b = requireChild<QPushButton>(rankingWindow, buttons[c]);
         QCOMPARE(b->text(), QString(captions[c]));
-        const QPoint header = grid->horizontalHeader()->mapTo(info, QPoint(grid->columnViewportPosition(c), 0));
+        const QPoint header =
+            grid->horizontalHeader()->mapTo(rankingWindow, QPoint(grid->columnViewportPosition(c), 0));
         QCOMPARE(b->x(), header.x());
         QCOMPARE(b->y(), header.y());
         QCOMPARE(b->height(), grid->horizontalHeader()->height());
@@ -215,24 +218,24 @@ void TestRankingWindow::headerButtons_lineUpWithColumns()
     grid->scrollToBottom();
     QVERIFY(grid->verticalScrollBar()->value() > 0);
     QVERIFY(grid->horizontalHeader()->isVisible());
-    QCOMPARE(grid->horizontalHeader()->mapTo(info, QPoint(0, 0)).y(), 8);
+    QCOMPARE(grid->horizontalHeader()->mapTo(rankingWindow, QPoint(0, 0)).y(), 8);
 }
 
 void TestRankingWindow::headerButtons_reachedByTab_pressedBySpaceAndEnter()
 {
     ChartFixture f;
-    RankingWindow *info = open(f, "sortByWeight");
-    QVERIFY(info);
-    QVERIFY(QTest::qWaitForWindowActive(info));
-    QCOMPARE(QApplication::focusWidget(), info->grid());
+    RankingWindow *rankingWindow = open(f, "sortByWeight");
+    QVERIFY(rankingWindow);
+    QVERIFY(QTest::qWaitForWindowActive(rankingWindow));
+    QCOMPARE(QApplication::focusWidget(), rankingWindow->grid());
     // Tab leaves the grid, runs through the seven header buttons and comes back to the grid.
     QStringList chain;
     for (int i = 0; i < 8; ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         chain.append(QApplication::focusWidget()->objectName());
     }
-    QCOMPARE(chain,
-             (QStringList{"rankButton", "numberButton", "symbolButton", "nameButton", "weightButton", "meltingPointButton", "boilingPointButton", "rankingGrid"}));
+    QCOMPARE(chain, (QStringList{"rankButton", "numberButton", "symbolButton", "nameButton", "weightButton",
+                                 "meltingPointButton", "boilingPointButton", "rankingGrid"}));
     const struct {
         const char *button;
         Qt::Key key;
@@ -243,24 +246,24 @@ void TestRankingWindow::headerButtons_reachedByTab_pressedBySpaceAndEnter()
         {"symbolButton", Qt::Key_Enter, {89, 47, 13, 95, 18}},
     };
     for (const auto &press : presses) {
-        auto *b = requireChild<QPushButton>(info, press.button);
+        auto *b = requireChild<QPushButton>(rankingWindow, press.button);
         while (QApplication::focusWidget() != b)
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QTest::keyClick(b, press.key, press.key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
-        QCOMPARE(numbers(info->grid()).mid(0, 5), press.first);
-        QVERIFY(info->isVisible());
+        QCOMPARE(numbers(rankingWindow->grid()).mid(0, 5), press.first);
+        QVERIFY(rankingWindow->isVisible());
     }
 }
 
 void TestRankingWindow::fill_leavesCurrentCellOnLastCell_gridAtTop()
 {
     ChartFixture f;
-    RankingWindow *info = open(f, "sortByWeight");
-    QVERIFY(info);
-    QTableWidget *grid = info->grid();
+    RankingWindow *rankingWindow = open(f, "sortByWeight");
+    QVERIFY(rankingWindow);
+    QTableWidget *grid = rankingWindow->grid();
     for (const char *header : {"", "nameButton"}) {
         if (*header)
-            QTest::mouseClick(requireChild<QPushButton>(info, header), Qt::LeftButton);
+            QTest::mouseClick(requireChild<QPushButton>(rankingWindow, header), Qt::LeftButton);
         QCOMPARE(grid->currentRow(), 108);
         QCOMPARE(grid->currentColumn(), 6);
         QCOMPARE(grid->verticalScrollBar()->value(), 0);
@@ -271,22 +274,22 @@ void TestRankingWindow::fill_leavesCurrentCellOnLastCell_gridAtTop()
 void TestRankingWindow::temperatures_inCurrentScale()
 {
     ChartFixture f("3\r\n", true);
-    RankingWindow *info = open(f, "sortByNumber");
-    QVERIFY(info);
-    QCOMPARE(row(info->grid(), 1).mid(5), (QStringList{" 13.86 K", " 20.13 K"}));
-    QCOMPARE(row(info->grid(), 2).mid(5), (QStringList{" .800000000000011 K", " 4.06599999999997 K"}));
+    RankingWindow *rankingWindow = open(f, "sortByNumber");
+    QVERIFY(rankingWindow);
+    QCOMPARE(row(rankingWindow->grid(), 1).mid(5), (QStringList{" 13.86 K", " 20.13 K"}));
+    QCOMPARE(row(rankingWindow->grid(), 2).mid(5), (QStringList{" .800000000000011 K", " 4.06599999999997 K"}));
     // Too long for their columns, they show whole in their tool tips.
-    QCOMPARE(info->grid()->item(1, 5)->toolTip(), QString(" .800000000000011 K"));
-    QCOMPARE(info->grid()->item(1, 6)->toolTip(), QString(" 4.06599999999997 K"));
+    QCOMPARE(rankingWindow->grid()->item(1, 5)->toolTip(), QString(" .800000000000011 K"));
+    QCOMPARE(rankingWindow->grid()->item(1, 6)->toolTip(), QString(" 4.06599999999997 K"));
 }
 
 void TestRankingWindow::close_unloadsWindow()
 {
     ChartFixture f;
-    QPointer<RankingWindow> info = open(f, "sortByName");
-    QVERIFY(info);
-    info->close();
-    QTRY_VERIFY(info.isNull());
+    QPointer<RankingWindow> rankingWindow = open(f, "sortByName");
+    QVERIFY(rankingWindow);
+    rankingWindow->close();
+    QTRY_VERIFY(rankingWindow.isNull());
     // The next Sort item loads it afresh.
     requireChild<QAction>(f.chart, "sortByWeight")->trigger();
     QVERIFY(f.chart->rankingWindow());
@@ -296,9 +299,9 @@ void TestRankingWindow::close_unloadsWindow()
 void TestRankingWindow::accessibility_readsGrid()
 {
     ChartFixture f;
-    RankingWindow *info = open(f, "sortByName");
-    QVERIFY(info);
-    QAccessibleInterface *grid = QAccessible::queryAccessibleInterface(info->grid());
+    RankingWindow *rankingWindow = open(f, "sortByName");
+    QVERIFY(rankingWindow);
+    QAccessibleInterface *grid = QAccessible::queryAccessibleInterface(rankingWindow->grid());
     QVERIFY(grid && grid->tableInterface());
     QCOMPARE(grid->text(QAccessible::Name), QString("Elements in rank order"));
     QAccessibleTableInterface *table = grid->tableInterface();
@@ -313,9 +316,10 @@ void TestRankingWindow::accessibility_readsGrid()
                                  "Atomic Weight (227)", "Melting Pt. 1050 C", "Boiling Pt. 3200 C"}));
     QCOMPARE(table->cellAt(108, 2)->text(QAccessible::Name), QString("Abbrev. Zr"));
     // A header click refills the texts that are heard too.
-    QTest::mouseClick(requireChild<QPushButton>(info, "numberButton"), Qt::LeftButton);
+    QTest::mouseClick(requireChild<QPushButton>(rankingWindow, "numberButton"), Qt::LeftButton);
     QCOMPARE(table->cellAt(1, 5)->text(QAccessible::Name), QString("Melting Pt. -272.2 C"));
-    QAccessibleInterface *button = QAccessible::queryAccessibleInterface(requireChild<QPushButton>(info, "weightButton"));
+    QAccessibleInterface *button =
+        QAccessible::queryAccessibleInterface(requireChild<QPushButton>(rankingWindow, "weightButton"));
     QCOMPARE(button->text(QAccessible::Name), QString("Atomic Weight"));
 }
 

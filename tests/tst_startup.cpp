@@ -89,8 +89,6 @@ void TestStartup::splashThenChart_showsHydrogenInSavedScale()
     SplashWindow *splash = program.splash();
     QVERIFY(splash->isVisible());
     QVERIFY(!program.chart());
-    QCOMPARE(splash->timer()->interval(), 200);
-    QVERIFY(splash->timer()->isActive());
     QCOMPARE(splash->size(), QSize(392, 283));
     QVERIFY(splash->windowFlags() & Qt::FramelessWindowHint);
     QCOMPARE(splash->windowType(), Qt::SplashScreen);

@@ -20,8 +20,7 @@
 
 // The child of parent of type T with that object name. A missing one ends the test at once with its name, where a
 // null pointer would crash later without one.
-template <typename T>
-T *requireChild(const QObject *parent, const QString &name)
+template <typename T> T *requireChild(const QObject *parent, const QString &name)
 {
     T *child = parent->findChild<T *>(name);
     if (!child)
@@ -30,8 +29,7 @@ T *requireChild(const QObject *parent, const QString &name)
     return child;
 }
 
-template <typename T, typename Parent>
-T *requireChild(const std::unique_ptr<Parent> &parent, const QString &name)
+template <typename T, typename Parent> T *requireChild(const std::unique_ptr<Parent> &parent, const QString &name)
 {
     return requireChild<T>(parent.get(), name);
 }
@@ -53,7 +51,8 @@ struct ChartFixture {
 
     QStringList panel() const
     {
-        return {label("numberLabel"), label("symbolLabel"), label("weightLabel"), label("nameLabel"), label("meltingPointLabel"), label("boilingPointLabel")};
+        return {label("numberLabel"), label("symbolLabel"),       label("weightLabel"),
+                label("nameLabel"),   label("meltingPointLabel"), label("boilingPointLabel")};
     }
 
     // The elements whose buttons are red; all others must be cyan.

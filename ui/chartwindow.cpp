@@ -135,16 +135,21 @@ QWidget *ChartWindow::buildClient()
     const QColor buttonText = client->palette().color(QPalette::ButtonText);
     // Created top to bottom, so that each label lies in front of the one it overlaps above it, and the
     // captions in front of the values beside them.
-    m_numberLabel = panelLabel(client, "numberLabel", rectFromTwips(2400, 120, 1800, 255), buttonText, Qt::AlignHCenter);
-    m_symbolLabel = panelLabel(client, "symbolLabel", rectFromTwips(2400, 360, 1800, 375), buttonText, Qt::AlignHCenter, 13.5);
-    m_weightLabel = panelLabel(client, "weightLabel", rectFromTwips(2400, 720, 1800, 255), buttonText, Qt::AlignHCenter);
+    m_numberLabel =
+        panelLabel(client, "numberLabel", rectFromTwips(2400, 120, 1800, 255), buttonText, Qt::AlignHCenter);
+    m_symbolLabel =
+        panelLabel(client, "symbolLabel", rectFromTwips(2400, 360, 1800, 375), buttonText, Qt::AlignHCenter, 13.5);
+    m_weightLabel =
+        panelLabel(client, "weightLabel", rectFromTwips(2400, 720, 1800, 255), buttonText, Qt::AlignHCenter);
     m_nameLabel = panelLabel(client, "nameLabel", rectFromTwips(2400, 960, 1800, 255), darkPurple, Qt::AlignHCenter);
-    m_meltingPointLabel = panelLabel(client, "meltingPointLabel", rectFromTwips(3200, 1200, 1000, 255), darkPurple, Qt::AlignHCenter);
+    m_meltingPointLabel =
+        panelLabel(client, "meltingPointLabel", rectFromTwips(3200, 1200, 1000, 255), darkPurple, Qt::AlignHCenter);
     QLabel *meltingPointCaption =
         panelLabel(client, "meltingPointCaption", rectFromTwips(2400, 1200, 885, 255), darkPurple, Qt::AlignLeft);
     //: Caption of the melting point in the panel; about 53 pixels of room before the value.
     meltingPointCaption->setText(tr("Melts At:"));
-    m_boilingPointLabel = panelLabel(client, "boilingPointLabel", rectFromTwips(3200, 1440, 1000, 255), darkPurple, Qt::AlignHCenter);
+    m_boilingPointLabel =
+        panelLabel(client, "boilingPointLabel", rectFromTwips(3200, 1440, 1000, 255), darkPurple, Qt::AlignHCenter);
     QLabel *boilingPointCaption =
         panelLabel(client, "boilingPointCaption", rectFromTwips(2400, 1440, 885, 255), darkPurple, Qt::AlignLeft);
     //: Caption of the boiling point in the panel; about 53 pixels of room before the value.
@@ -198,8 +203,10 @@ void ChartWindow::selectElement(int n)
     m_numberLabel->setText(QString::number(n));
     m_symbolLabel->setText(QString::fromLatin1(e.symbol));
     const int overlap = toPixels(3200 + 85) - toPixels(3200);
-    setFittedText(m_meltingPointLabel, temperatureText(QString::fromLatin1(e.meltingPoint), m_options.scale()), overlap);
-    setFittedText(m_boilingPointLabel, temperatureText(QString::fromLatin1(e.boilingPoint), m_options.scale()), overlap);
+    setFittedText(m_meltingPointLabel, temperatureText(QString::fromLatin1(e.meltingPoint), m_options.scale()),
+                  overlap);
+    setFittedText(m_boilingPointLabel, temperatureText(QString::fromLatin1(e.boilingPoint), m_options.scale()),
+                  overlap);
     // What a screen reader says for the lines of the panel that have no caption of their own.
     m_numberLabel->setAccessibleName(tr("Atomic number %1").arg(m_numberLabel->text()));
     m_symbolLabel->setAccessibleName(tr("Symbol %1").arg(spokenSymbol(n)));

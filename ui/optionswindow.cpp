@@ -47,7 +47,8 @@ OptionsWindow::OptionsWindow(Options &options, QWidget *parent) : QDialog(parent
     // Kelvin stands between the other two on screen and comes first in the tab order.
     QRadioButton *celsius = option(TemperatureScale::Celsius, tr("Celsius"), rectFromTwips(720, 840, 2295, 255));
     option(TemperatureScale::Kelvin, tr("Kelvin"), rectFromTwips(720, 1320, 2055, 255));
-    QRadioButton *fahrenheit = option(TemperatureScale::Fahrenheit, tr("Fahrenheit"), rectFromTwips(720, 1800, 2535, 255));
+    QRadioButton *fahrenheit =
+        option(TemperatureScale::Fahrenheit, tr("Fahrenheit"), rectFromTwips(720, 1800, 2535, 255));
 
     //: Confirms the chosen scale and closes the window; a button 105 pixels wide.
     auto *enterButton = new QPushButton(tr("&Enter"), this);

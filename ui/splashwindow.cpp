@@ -26,8 +26,8 @@ SplashWindow::SplashWindow(int showMs, QWidget *parent) : QWidget(parent)
         return l;
     };
     label("programLabel", rectFromTwips(840, 1320, 3975, 615), branding::program, uiFont(24, true));
-    label("makerLabel", rectFromTwips(480, 2280, 4575, 615), branding::providedBy() + QLatin1Char(' ') + branding::webAddress,
-          uiFont(9.75));
+    label("makerLabel", rectFromTwips(480, 2280, 4575, 615),
+          branding::providedBy() + QLatin1Char(' ') + branding::webAddress, uiFont(9.75));
     label("rightsLabel", rectFromTwips(1320, 3600, 3015, 495), branding::rights(), uiFont(8.25));
 
     m_timer = new QTimer(this);
