@@ -188,6 +188,7 @@ void TestPrintPage::noPrinter_tellsTheUser()
     QVERIFY(!QFile::exists(unwritable));
 }
 
+// Started with -reverse, the windows mirror; the printed chart reads left to right all the same.
 void TestPrintPage::rightToLeft_pictureStaysLeftToRight()
 {
     auto picture = [](Qt::LayoutDirection direction) {

@@ -64,8 +64,6 @@ QSize PrintPage::size() { return {toPixels(pageWidth), toPixels(pageHeight)}; }
 void PrintPage::drawPicture(QPainter &p)
 {
     p.save();
-    // The chart reads left to right in every language.
-    p.setLayoutDirection(Qt::LeftToRight);
     // Drawn in landscape, then turned a quarter turn clockwise onto the portrait picture.
     p.translate(pictureWidth, 0);
     p.rotate(90);
