@@ -228,6 +228,10 @@ void TestRankingWindow::headerButtons_reachedByTab_pressedBySpaceAndEnter()
     QVERIFY(rankingWindow);
     QVERIFY(QTest::qWaitForWindowActive(rankingWindow));
     QCOMPARE(QApplication::focusWidget(), rankingWindow->grid());
+    // No column button is the window's default button, drawn with a heavier frame and pressed by Return from
+    // the grid.
+    for (QPushButton *button : rankingWindow->findChildren<QPushButton *>())
+        QVERIFY2(!button->isDefault(), qPrintable(button->objectName()));
     // Tab leaves the grid, runs through the seven header buttons and comes back to the grid.
     QStringList chain;
     for (int i = 0; i < 8; ++i) {
@@ -239,18 +243,18 @@ void TestRankingWindow::headerButtons_reachedByTab_pressedBySpaceAndEnter()
     const struct {
         const char *button;
         Qt::Key key;
-        QList<int> first;
+        RankingKey rankedBy;
     } presses[] = {
-        {"nameButton", Qt::Key_Space, {89, 13, 95, 51, 18}},
-        {"meltingPointButton", Qt::Key_Return, {2, 1, 10, 9, 8}},
-        {"symbolButton", Qt::Key_Enter, {89, 47, 13, 95, 18}},
+        {"nameButton", Qt::Key_Space, RankingKey::Name},
+        {"meltingPointButton", Qt::Key_Return, RankingKey::MeltingPoint},
+        {"symbolButton", Qt::Key_Enter, RankingKey::Symbol},
     };
     for (const auto &press : presses) {
         auto *b = requireChild<QPushButton>(rankingWindow, press.button);
         while (QApplication::focusWidget() != b)
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QTest::keyClick(b, press.key, press.key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
-        QCOMPARE(numbers(rankingWindow->grid()).mid(0, 5), press.first);
+        QCOMPARE(numbers(rankingWindow->grid()), expectedRanking(press.rankedBy));
         QVERIFY(rankingWindow->isVisible());
     }
 }

@@ -108,7 +108,7 @@ QWidget *ChartWindow::buildClient()
 
     m_elementButtons = new QButtonGroup(this);
     m_elementButtons->setObjectName(QStringLiteral("elementButtons"));
-    QWidget *previous = nullptr;
+    // Made in order of atomic number, which is then the order Tab runs through them.
     for (int n = 1; n <= elementCount; ++n) {
         const ElementEntry &e = element(n);
         auto *elementButton = new ElementButton(QString::fromLatin1(e.symbol), cyan, client);
@@ -122,9 +122,6 @@ QWidget *ChartWindow::buildClient()
                                          .arg(weightText(QString::fromLatin1(e.weight)), spokenSymbol(n)));
         elementButton->installEventFilter(this);
         m_elementButtons->addButton(elementButton, n);
-        if (previous)
-            setTabOrder(previous, elementButton);
-        previous = elementButton;
     }
     connect(m_elementButtons, &QButtonGroup::idClicked, this, &ChartWindow::selectElement);
 
