@@ -96,6 +96,7 @@ private slots:
     void noPrinter_tellsTheUser_data();
     void noPrinter_tellsTheUser();
     void rightToLeft_pictureStaysLeftToRight();
+    void picture_leavesThePainterAsItFoundIt();
     void key_explainsHydrogensBoxAboveTheTransitionMetals_data();
     void key_explainsHydrogensBoxAboveTheTransitionMetals();
     void seriesRows_areMarkedBesideTheirFirstElement();
@@ -203,6 +204,20 @@ void TestPrintPage::rightToLeft_pictureStaysLeftToRight()
     const QImage rtl = picture(Qt::RightToLeft);
     QApplication::setLayoutDirection(Qt::LeftToRight);
     QVERIFY(ltr == rtl);
+}
+
+// The picture is drawn into whatever the caller paints, at the caller's place and in the caller's pen.
+void TestPrintPage::picture_leavesThePainterAsItFoundIt()
+{
+    QImage image(PrintPage::pictureWidth, PrintPage::pictureHeight, QImage::Format_RGB32);
+    QPainter painter(&image);
+    painter.translate(3, 4);
+    painter.setPen(QPen(Qt::red, 3));
+    painter.setFont(QFont("DejaVu Sans", 17));
+    PrintPage::drawPicture(painter);
+    QCOMPARE(painter.transform(), QTransform::fromTranslate(3, 4));
+    QCOMPARE(painter.pen(), QPen(Qt::red, 3));
+    QCOMPARE(painter.font(), QFont("DejaVu Sans", 17));
 }
 
 void TestPrintPage::key_explainsHydrogensBoxAboveTheTransitionMetals_data()
