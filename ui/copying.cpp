@@ -24,7 +24,7 @@ CopyAction::CopyAction(QWidget *window, Announcer *announcer, DataMaker makeData
     connect(this, &QAction::triggered, this, &CopyAction::copy);
 }
 
-QMenu *CopyAction::menu()
+QMenu *CopyAction::contextMenu()
 {
     if (!m_menu) {
         m_menu = new QMenu(qobject_cast<QWidget *>(parent()));
@@ -59,7 +59,7 @@ bool CopyAction::eventFilter(QObject *watched, QEvent *event)
             return true;
         }
         if (request->reason() != QContextMenuEvent::Keyboard && m_clickAreas.contains(watched)) {
-            menu()->popup(request->globalPos());
+            contextMenu()->popup(request->globalPos());
             return true;
         }
     } else if (event->type() == QEvent::KeyPress && keyPlace) {
@@ -77,7 +77,7 @@ bool CopyAction::eventFilter(QObject *watched, QEvent *event)
 void CopyAction::openMenuOver(QWidget *place)
 {
     const QRect rect = place->rect();
-    menu()->popup(place->mapToGlobal(QPoint(rect.center().x(), rect.top())));
+    contextMenu()->popup(place->mapToGlobal(QPoint(rect.center().x(), rect.top())));
 }
 
 void CopyAction::copy()

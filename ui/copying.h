@@ -23,7 +23,7 @@ public:
     CopyAction(QWidget *window, Announcer *announcer, DataMaker makeData);
 
     // The context menu holding the Copy item ("copyMenu"), made the first time it is asked for.
-    QMenu *menu();
+    QMenu *contextMenu();
 
     // A right-click on area opens the menu where the mouse is.
     void offerMenuOnClick(QWidget *area);
