@@ -133,13 +133,15 @@ void TestChartWindow::panelTexts_fitTheirLabels()
     QVERIFY(QTest::qWaitForWindowExposed(f.chart.get()));
     for (TemperatureScale scale : {TemperatureScale::Celsius, TemperatureScale::Fahrenheit, TemperatureScale::Kelvin}) {
         f.options.setScale(scale);
+        // Qt Test's toString() gives a string of its own to free.
+        const std::unique_ptr<char[]> scaleName(toString(scale));
         for (int n = 1; n <= 109; ++n) {
             f.chart->selectElement(n);
             for (const char *name : {"nameLabel", "weightLabel", "numberLabel", "symbolLabel", "meltingPointLabel",
                                      "boilingPointLabel", "boilingPointCaption", "meltingPointCaption"}) {
                 auto *label = requireChild<QLabel>(f.chart, name);
                 const QFontMetrics metrics(label->font());
-                const QString where = QString("%1 in scale %2: %3").arg(name, toString(scale), label->text());
+                const QString where = QString("%1 in scale %2: %3").arg(name, scaleName.get(), label->text());
                 QVERIFY2(metrics.horizontalAdvance(label->text()) <= label->width(), qPrintable(where));
                 QVERIFY2(metrics.height() <= label->height() + 2, qPrintable(where));
                 // Only a text that needs it is drawn narrower, also right after one that did (helium in Kelvin).
