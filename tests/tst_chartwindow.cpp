@@ -1,15 +1,20 @@
 #include "chartlayout.h"
 #include "setup.h"
 #include "testfiles.h"
+#include "textrecorder.h"
+#include "translations.h"
 #include "uitest.h"
 
 #include <QAccessible>
 #include <QAction>
+#include <QClipboard>
 #include <QDir>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QSignalSpy>
 #include <cmath>
+#include <optional>
 
 // The chart window: selecting elements, the panel, the menus and the quit question.
 class TestChartWindow : public QObject {
@@ -35,6 +40,13 @@ private slots:
     void selection_isAnnounced();
     void menus_data();
     void menus();
+    void copyKeys_copyPanelLine_data();
+    void copyKeys_copyPanelLine();
+    void rightClickOnPanel_opensCopyMenu_data();
+    void rightClickOnPanel_opensCopyMenu();
+    void rightClickElsewhere_opensNoMenu();
+    void menuKeys_openCopyMenuOverPanel_data();
+    void menuKeys_openCopyMenuOverPanel();
     void quitQuestion_askedOnEveryClose_data();
     void quitQuestion_askedOnEveryClose();
     void quitYes_savesAndEnds();
@@ -121,13 +133,15 @@ void TestChartWindow::panelTexts_fitTheirLabels()
     QVERIFY(QTest::qWaitForWindowExposed(f.chart.get()));
     for (TemperatureScale scale : {TemperatureScale::Celsius, TemperatureScale::Fahrenheit, TemperatureScale::Kelvin}) {
         f.options.setScale(scale);
+        // Qt Test's toString() gives a string of its own to free.
+        const std::unique_ptr<char[]> scaleName(toString(scale));
         for (int n = 1; n <= 109; ++n) {
             f.chart->selectElement(n);
             for (const char *name : {"nameLabel", "weightLabel", "numberLabel", "symbolLabel", "meltingPointLabel",
                                      "boilingPointLabel", "boilingPointCaption", "meltingPointCaption"}) {
                 auto *label = requireChild<QLabel>(f.chart, name);
                 const QFontMetrics metrics(label->font());
-                const QString where = QString("%1 in scale %2: %3").arg(name, toString(scale), label->text());
+                const QString where = QString("%1 in scale %2: %3").arg(name, scaleName.get(), label->text());
                 QVERIFY2(metrics.horizontalAdvance(label->text()) <= label->width(), qPrintable(where));
                 QVERIFY2(metrics.height() <= label->height() + 2, qPrintable(where));
                 // Only a text that needs it is drawn narrower, also right after one that did (helium in Kelvin).
@@ -399,6 +413,227 @@ void TestChartWindow::menus()
         bar.append(a->text());
     QCOMPARE(bar, (QStringList{"&File", "&Tools"}));
     QCOMPARE(requireChild<QAction>(f.chart, "exitAction")->shortcut(), QKeySequence("Ctrl+X"));
+}
+
+namespace {
+
+// The texts a menu paints, its items' captions and the shortcuts beside them.
+QStringList paintedTexts(QWidget *widget)
+{
+    TextRecorder recorder(widget->size());
+    widget->render(&recorder);
+    QStringList texts;
+    for (const TextRecorder::Text &t : recorder.texts)
+        texts.append(t.text);
+    return texts;
+}
+
+// The menu that the window system shows now, if it is the Copy menu.
+QMenu *shownCopyMenu()
+{
+    auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    return menu && menu->objectName() == "copyMenu" && menu->isVisible() ? menu : nullptr;
+}
+
+void clearClipboard()
+{
+    QGuiApplication::clipboard()->clear();
+    QVERIFY(QGuiApplication::clipboard()->text().isEmpty());
+}
+
+} // namespace
+
+void TestChartWindow::copyKeys_copyPanelLine_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QByteArray>("optionsFile");
+    QTest::addColumn<int>("n");
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QString>("copied");
+    QTest::newRow("en, Celsius")
+        << "en" << QByteArray("1\r\n") << 26
+        << "Iron, atomic number 26, symbol Fe, atomic weight 55.847, melts at 1535 C, boils at "
+           "2750 C"
+        << "Copied";
+    QTest::newRow("en, Kelvin") << "en" << QByteArray("3\r\n") << 26
+                                << "Iron, atomic number 26, symbol Fe, atomic weight 55.847, melts at 1808 K, boils "
+                                   "at 3023 K"
+                                << "Copied";
+    QTest::newRow("en, Kelvin, helium") << "en" << QByteArray("3\r\n") << 2
+                                        << "Helium, atomic number 2, symbol He, atomic weight 4.002602, melts at "
+                                           ".800000000000011 K, boils at 4.06599999999997 K"
+                                        << "Copied";
+    // The symbol as the panel shows it, with its mark, not as a screen reader says it.
+    QTest::newRow("en, lanthanum")
+        << "en" << QByteArray("1\r\n") << 57
+        << "Lanthanum, atomic number 57, symbol La*, atomic weight 138.9055, melts at 920 C, "
+           "boils at 3454 C"
+        << "Copied";
+    QTest::newRow("en, berkelium") << "en" << QByteArray("2\r\n") << 97
+                                   << "Berkelium, atomic number 97, symbol Bk, atomic weight (247), melts at unknown, "
+                                      "boils at unknown"
+                                   << "Copied";
+    QTest::newRow("de, Celsius") << "de" << QByteArray("1\r\n") << 26
+                                 << "Eisen, Ordnungszahl 26, Symbol Fe, Atommasse 55.847, schmilzt bei 1535 C, siedet "
+                                    "bei 2750 C"
+                                 << "Kopiert";
+    QTest::newRow("de, Kelvin") << "de" << QByteArray("3\r\n") << 26
+                                << "Eisen, Ordnungszahl 26, Symbol Fe, Atommasse 55.847, schmilzt bei 1808 K, "
+                                   "siedet bei 3023 K"
+                                << "Kopiert";
+    QTest::newRow("de, berkelium") << "de" << QByteArray("1\r\n") << 97
+                                   << "Berkelium, Ordnungszahl 97, Symbol Bk, Atommasse (247), schmilzt bei unbekannt, "
+                                      "siedet bei unbekannt"
+                                   << "Kopiert";
+}
+
+void TestChartWindow::copyKeys_copyPanelLine()
+{
+    QFETCH(QString, language);
+    QFETCH(QByteArray, optionsFile);
+    QFETCH(int, n);
+    QFETCH(QString, copied);
+    std::optional<Translations> translations;
+    if (language != "en")
+        translations.emplace(QStringList{language});
+    ChartFixture f(optionsFile, true);
+    f.chart->show();
+    QVERIFY(QTest::qWaitForWindowActive(f.chart.get()));
+    ElementButton *b = f.chart->button(n);
+    QTest::mouseClick(f.chart->windowHandle(), Qt::LeftButton, {}, b->mapTo(f.chart.get(), b->rect().center()));
+    QCOMPARE(f.chart->selectedElement(), n);
+    // The keyboard focus stays on another element: Copy copies the selected one, the panel.
+    f.chart->button(1)->setFocus();
+    clearClipboard();
+    AnnouncementRecorder heard;
+
+    QTest::keySequence(QApplication::focusWidget(), QKeySequence::Copy);
+    const QMimeData *data = QGuiApplication::clipboard()->mimeData();
+    QVERIFY(data);
+    QCOMPARE(data->formats(), QStringList{"text/plain"});
+    QTEST(data->text(), "line");
+    QTEST(f.chart->panelText(), "line");
+    QCOMPARE(heard.announcements, QStringList{copied});
+    // The sentence is the one screen readers hear on a selection, but for the symbol.
+    f.chart->selectElement(n);
+    QCOMPARE(heard.announcements.last(),
+             data->text().replace(", symbol La*,", ", symbol La, first of the lanthanides,"));
+    QVERIFY(f.chart->isVisible());
+}
+
+void TestChartWindow::rightClickOnPanel_opensCopyMenu_data()
+{
+    QTest::addColumn<QString>("label");
+    for (const char *label : {"numberLabel", "symbolLabel", "weightLabel", "nameLabel", "meltingPointCaption",
+                              "meltingPointLabel", "boilingPointCaption", "boilingPointLabel"})
+        QTest::newRow(label) << label;
+}
+
+void TestChartWindow::rightClickOnPanel_opensCopyMenu()
+{
+    QFETCH(QString, label);
+    ChartFixture f("3\r\n", true);
+    f.chart->show();
+    QVERIFY(QTest::qWaitForWindowActive(f.chart.get()));
+    f.chart->selectElement(80);
+    clearClipboard();
+    AnnouncementRecorder heard;
+
+    // A right-click through the window system, as a user's arrives, in the label's corner where no other label
+    // lies over it.
+    auto *where = requireChild<QLabel>(f.chart, label);
+    const QPoint corner = where->mapTo(f.chart.get(), QPoint(where->width() - 3, where->height() - 3));
+    QTest::mouseClick(f.chart->windowHandle(), Qt::RightButton, {}, corner);
+    QMenu *menu = shownCopyMenu();
+    QVERIFY(menu);
+    QVERIFY(QTest::qWaitForWindowExposed(menu));
+    QCOMPARE(menu->actions(), QList<QAction *>{requireChild<QAction>(f.chart, "copyAction")});
+    QCOMPARE(menu->actions().first()->text(), QString("&Copy"));
+    // Opened where the mouse is.
+    QVERIFY2((menu->pos() - f.chart->mapToGlobal(corner)).manhattanLength() <= 2,
+             qPrintable(QString("menu at %1,%2").arg(menu->x()).arg(menu->y())));
+    // The item shows the standard Copy keys beside it.
+    QVERIFY2(paintedTexts(menu).join('|').contains("Ctrl+C"), qPrintable(paintedTexts(menu).join('|')));
+    QVERIFY(QGuiApplication::clipboard()->text().isEmpty());
+    QVERIFY(heard.announcements.isEmpty());
+
+    // Chosen from the keyboard.
+    QTest::keyClick(menu, Qt::Key_Down);
+    QTest::keyClick(menu, Qt::Key_Return);
+    QTRY_VERIFY(!menu->isVisible());
+    QCOMPARE(QGuiApplication::clipboard()->text(),
+             QString("Mercury, atomic number 80, symbol Hg, atomic weight 200.59, melts at 234.13 K, boils at "
+                     "629.58 K"));
+    QCOMPARE(heard.announcements, QStringList{"Copied"});
+    // And again by its access key.
+    clearClipboard();
+    QTest::mouseClick(f.chart->windowHandle(), Qt::RightButton, {}, corner);
+    QVERIFY(shownCopyMenu());
+    QTest::keyClick(shownCopyMenu(), Qt::Key_C);
+    QTRY_VERIFY(!menu->isVisible());
+    QVERIFY(QGuiApplication::clipboard()->text().startsWith("Mercury, atomic number 80"));
+    QCOMPARE(f.chart->selectedElement(), 80);
+}
+
+void TestChartWindow::rightClickElsewhere_opensNoMenu()
+{
+    ChartFixture f;
+    f.chart->show();
+    QVERIFY(QTest::qWaitForWindowActive(f.chart.get()));
+    ElementButton *b = f.chart->button(26);
+    // On an element and on the black around the chart: nothing opens, nothing is selected or copied.
+    for (const QPoint &at :
+         {b->mapTo(f.chart.get(), b->rect().center()), f.chart->centralWidget()->mapTo(f.chart.get(), QPoint(2, 2))}) {
+        QTest::mouseClick(f.chart->windowHandle(), Qt::RightButton, {}, at);
+        QVERIFY(!QApplication::activePopupWidget());
+    }
+    QCOMPARE(f.chart->selectedElement(), 1);
+}
+
+void TestChartWindow::menuKeys_openCopyMenuOverPanel_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("menu key") << "menu";
+    QTest::newRow("shift+f10") << "shift+f10";
+}
+
+void TestChartWindow::menuKeys_openCopyMenuOverPanel()
+{
+    QFETCH(QString, how);
+    ChartFixture f;
+    f.chart->show();
+    QVERIFY(QTest::qWaitForWindowActive(f.chart.get()));
+    f.chart->button(26)->click();
+    f.chart->button(30)->setFocus();
+    clearClipboard();
+    if (how == "menu") {
+        // What the window system sends for the Menu key: a request from the keyboard, to the focused widget.
+        QContextMenuEvent request(QContextMenuEvent::Keyboard, QPoint(12, 12),
+                                  f.chart->button(30)->mapToGlobal(QPoint(12, 12)));
+        QApplication::sendEvent(f.chart->button(30), &request);
+    } else {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F10, Qt::ShiftModifier);
+    }
+    QMenu *menu = shownCopyMenu();
+    QVERIFY(menu);
+    // Over the panel, not at the mouse.
+    const QRect panel(requireChild<QLabel>(f.chart, "nameLabel")->mapToGlobal(QPoint(0, 0)),
+                      requireChild<QLabel>(f.chart, "nameLabel")->size());
+    QVERIFY2(menu->x() >= panel.left() && menu->x() <= panel.right() && menu->y() == panel.top(),
+             qPrintable(QString("menu at %1,%2").arg(menu->x()).arg(menu->y())));
+    QTest::keyClick(menu, Qt::Key_Down);
+    QTest::keyClick(menu, Qt::Key_Enter, Qt::KeypadModifier);
+    QTRY_VERIFY(!menu->isVisible());
+    QVERIFY(QGuiApplication::clipboard()->text().startsWith("Iron, atomic number 26"));
+    // Escape closes it with nothing copied, the focus back where it was.
+    clearClipboard();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F10, Qt::ShiftModifier);
+    QVERIFY(shownCopyMenu());
+    QTest::keyClick(shownCopyMenu(), Qt::Key_Escape);
+    QTRY_VERIFY(!QApplication::activePopupWidget());
+    QVERIFY(QGuiApplication::clipboard()->text().isEmpty());
+    QCOMPARE(QApplication::focusWidget(), f.chart->button(30));
+    QCOMPARE(f.chart->selectedElement(), 26);
 }
 
 void TestChartWindow::quitQuestion_askedOnEveryClose_data()

@@ -4,6 +4,7 @@
 #include "textrecorder.h"
 #include "uitest.h"
 
+#include "copying.h"
 #include "fonts.h"
 #include "optionswindow.h"
 #include "printpage.h"
@@ -13,6 +14,7 @@
 #include "splashwindow.h"
 #include "translations.h"
 
+#include <QClipboard>
 #include <QCollator>
 #include <QHeaderView>
 #include <QMenuBar>
@@ -66,6 +68,7 @@ QMap<QString, QString> shownTexts(ChartFixture &f)
     texts["nameLabel accessible"] = requireChild<QLabel>(f.chart, "nameLabel")->accessibleName();
     texts["elementButton spoken"] = f.chart->button(1)->spokenDescription();
     texts["La* spoken"] = f.chart->button(57)->spokenDescription();
+    texts["copyAction"] = requireChild<QAction>(f.chart, "copyAction")->text();
 
     requireChild<QAction>(f.chart, "sortByName")->trigger();
     RankingWindow *ranking = f.chart->rankingWindow();
@@ -74,6 +77,7 @@ QMap<QString, QString> shownTexts(ChartFixture &f)
         texts[b->objectName()] = b->text();
     auto *grid = requireChild<QTableWidget>(ranking, "rankingGrid");
     texts["rankingGrid"] = grid->accessibleName();
+    texts["rankingWindow copyAction"] = requireChild<QAction>(ranking, "copyAction")->text();
     for (int c = 0; c < grid->columnCount(); ++c)
         texts[QString("header %1").arg(c)] = grid->horizontalHeaderItem(c)->text();
     ranking->close();
@@ -242,6 +246,14 @@ void TestLanguages::everyText_isInTheLanguage()
         QCOMPARE(f.chart->button(n)->toolTip(), names.at(i));
         QVERIFY2(gridNames.contains(names.at(i)), qPrintable(names.at(i)));
     }
+    // Copy says so in the language, and copies the panel as it reads.
+    QTest::keySequence(QApplication::focusWidget(), QKeySequence::Copy);
+    QVERIFY2(heard.announcements.last() != "Copied" && !heard.announcements.last().isEmpty(),
+             qPrintable(heard.announcements.last()));
+    const QString copied = QGuiApplication::clipboard()->text();
+    QVERIFY2(copied.startsWith(names.last()) && copied.contains(" Pb") && copied.contains("327.502 C") &&
+                 !copied.contains("atomic number"),
+             qPrintable(copied));
     // Symbols and numbers stay as they are: "." and the scale's letter.
     QCOMPARE(f.panel().mid(0, 3), (QStringList{"82", "Pb", "207.2"}));
     QCOMPARE(f.label("meltingPointLabel"), QString("327.502 C"));

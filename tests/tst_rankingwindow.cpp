@@ -1,15 +1,24 @@
+#include "copying.h"
 #include "rankingorders.h"
 #include "rankingwindow.h"
 #include "setup.h"
+#include "translations.h"
 #include "uitest.h"
 
 #include <QAccessible>
 #include <QAction>
+#include <QClipboard>
 #include <QHeaderView>
+#include <QMenu>
+#include <QMimeData>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QScrollBar>
 #include <QTableWidget>
+#include <QTextDocument>
+#include <QTextTable>
+#include <optional>
 
 namespace {
 
@@ -27,6 +36,76 @@ QList<int> numbers(QTableWidget *grid)
     for (int k = 1; k <= 109; ++k)
         out.append(grid->item(k - 1, 1)->text().trimmed().toInt());
     return out;
+}
+
+// The grid as it shows: the heads, then each row, every text without the blanks around it.
+QList<QStringList> shownTable(QTableWidget *grid)
+{
+    QList<QStringList> table{{}};
+    for (int c = 0; c < grid->columnCount(); ++c)
+        table.first().append(grid->horizontalHeaderItem(c)->text().trimmed());
+    for (int k = 1; k <= grid->rowCount(); ++k) {
+        QStringList cells = row(grid, k);
+        for (QString &cell : cells)
+            cell = cell.trimmed();
+        table.append(cells);
+    }
+    return table;
+}
+
+// The lines of a tab-separated text, each of which must end in "\n", split into their cells.
+QList<QStringList> tabTable(const QString &text)
+{
+    if (!text.endsWith('\n'))
+        return {{"<no \\n at the end>"}};
+    QList<QStringList> table;
+    for (const QString &line : text.chopped(1).split('\n'))
+        table.append(line.split('\t'));
+    return table;
+}
+
+// The one table of an HTML text, read as a word processor reads it: Qt's own rich text, cell by cell.
+QList<QStringList> htmlTable(const QString &html)
+{
+    QTextDocument document;
+    document.setHtml(html);
+    const QList<QTextFrame *> frames = document.rootFrame()->childFrames();
+    if (frames.size() != 1 || !qobject_cast<QTextTable *>(frames.first()))
+        return {{"<not one table>"}};
+    const auto *table = static_cast<QTextTable *>(frames.first());
+    QList<QStringList> rows;
+    for (int r = 0; r < table->rows(); ++r) {
+        QStringList cells;
+        for (int c = 0; c < table->columns(); ++c) {
+            const QTextTableCell cell = table->cellAt(r, c);
+            QTextCursor cursor = cell.firstCursorPosition();
+            cursor.setPosition(cell.lastCursorPosition().position(), QTextCursor::KeepAnchor);
+            cells.append(cursor.selectedText());
+        }
+        rows.append(cells);
+    }
+    return rows;
+}
+
+// The kinds of the HTML table's cells, row by row: "th" or "td".
+QList<QStringList> htmlCellKinds(const QString &html)
+{
+    static const QRegularExpression rowPattern("<tr>(.*?)</tr>", QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression cellPattern("<(t[hd])>[^<]*</\\1>");
+    QList<QStringList> kinds;
+    for (const QRegularExpressionMatch &r : rowPattern.globalMatch(html)) {
+        QStringList cells;
+        for (const QRegularExpressionMatch &c : cellPattern.globalMatch(r.captured(1)))
+            cells.append(c.captured(1));
+        kinds.append(cells);
+    }
+    return kinds;
+}
+
+QMenu *shownCopyMenu()
+{
+    auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    return menu && menu->objectName() == "copyMenu" && menu->isVisible() ? menu : nullptr;
 }
 
 } // namespace
@@ -52,6 +131,10 @@ private slots:
     void temperatures_inCurrentScale();
     void close_unloadsWindow();
     void accessibility_readsGrid();
+    void copy_putsWholeRankingAsTable_data();
+    void copy_putsWholeRankingAsTable();
+    void rightClickOnHeader_opensNoMenu();
+    void tableData_escapesCells();
 
 private:
     RankingWindow *open(ChartFixture &f, const char *item);
@@ -325,6 +408,140 @@ void TestRankingWindow::accessibility_readsGrid()
     QAccessibleInterface *button =
         QAccessible::queryAccessibleInterface(requireChild<QPushButton>(rankingWindow, "weightButton"));
     QCOMPARE(button->text(QAccessible::Name), QString("Atomic Weight"));
+}
+
+void TestRankingWindow::copy_putsWholeRankingAsTable_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QByteArray>("optionsFile");
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<QStringList>("heads");
+    QTest::addColumn<QStringList>("first");
+    QTest::addColumn<QStringList>("last");
+    QTest::addColumn<QString>("copied");
+    const QStringList heads{"Rank",          "Number",      "Abbrev.",    "Name of Element",
+                            "Atomic Weight", "Melting Pt.", "Boiling Pt."};
+    const QStringList celsius{"1", "1", "H", "Hydrogen", "1.0079", "-259.14 C", "-252.87 C"};
+    const QStringList kelvin{"1", "1", "H", "Hydrogen", "1.0079", "13.86 K", "20.13 K"};
+    const QStringList meitnerium{"109", "109", "Mt", "Meitnerium", "(267)", "unknown", "unknown"};
+    QTest::newRow("en, Celsius, Ctrl+C") << "en" << QByteArray("1\r\n") << "keys" << heads << celsius << meitnerium
+                                         << "Copied";
+    QTest::newRow("en, Kelvin, Ctrl+C") << "en" << QByteArray("3\r\n") << "keys" << heads << kelvin << meitnerium
+                                        << "Copied";
+    QTest::newRow("en, Celsius, right-click")
+        << "en" << QByteArray("1\r\n") << "click" << heads << celsius << meitnerium << "Copied";
+    QTest::newRow("en, Kelvin, Shift+F10")
+        << "en" << QByteArray("3\r\n") << "shift+f10" << heads << kelvin << meitnerium << "Copied";
+    QTest::newRow("en, Celsius, Ctrl+C on a column button")
+        << "en" << QByteArray("1\r\n") << "button" << heads << celsius << meitnerium << "Copied";
+    const QStringList germanHeads{"Rang", "Nr.", "Symbol", "Elementname", "Atommasse", "Schmelzp.", "Siedep."};
+    const QStringList wasserstoff{"1", "1", "H", "Wasserstoff", "1.0079", "-259.14 C", "-252.87 C"};
+    const QStringList wasserstoffKelvin{"1", "1", "H", "Wasserstoff", "1.0079", "13.86 K", "20.13 K"};
+    const QStringList meitneriumDe{"109", "109", "Mt", "Meitnerium", "(267)", "unbekannt", "unbekannt"};
+    QTest::newRow("de, Celsius, right-click")
+        << "de" << QByteArray("1\r\n") << "click" << germanHeads << wasserstoff << meitneriumDe << "Kopiert";
+    QTest::newRow("de, Kelvin, Ctrl+C") << "de" << QByteArray("3\r\n") << "keys" << germanHeads << wasserstoffKelvin
+                                        << meitneriumDe << "Kopiert";
+}
+
+void TestRankingWindow::copy_putsWholeRankingAsTable()
+{
+    QFETCH(QString, language);
+    QFETCH(QByteArray, optionsFile);
+    QFETCH(QString, how);
+    QFETCH(QString, copied);
+    std::optional<Translations> translations;
+    if (language != "en")
+        translations.emplace(QStringList{language});
+    ChartFixture f(optionsFile, true);
+    RankingWindow *rankingWindow = open(f, "sortByWeight");
+    QVERIFY(rankingWindow);
+    QVERIFY(QTest::qWaitForWindowActive(rankingWindow));
+    QTableWidget *grid = rankingWindow->grid();
+    QGuiApplication::clipboard()->clear();
+    AnnouncementRecorder heard;
+
+    if (how == "keys" || how == "button") {
+        QWidget *focus =
+            how == "keys" ? static_cast<QWidget *>(grid) : requireChild<QPushButton>(rankingWindow, "nameButton");
+        focus->setFocus();
+        QCOMPARE(QApplication::focusWidget(), focus);
+        QTest::keySequence(focus, QKeySequence::Copy);
+    } else {
+        // The menu, opened by a right-click on a cell through the window system or by Shift+F10 in the grid, and
+        // its item chosen from the keyboard.
+        if (how == "click") {
+            const QPoint cell = grid->viewport()->mapTo(rankingWindow, grid->visualItemRect(grid->item(3, 3)).center());
+            QTest::mouseClick(rankingWindow->windowHandle(), Qt::RightButton, {}, cell);
+        } else {
+            QTest::keyClick(grid, Qt::Key_F10, Qt::ShiftModifier);
+        }
+        QMenu *menu = shownCopyMenu();
+        QVERIFY(menu);
+        QCOMPARE(menu->actions(), QList<QAction *>{requireChild<QAction>(rankingWindow, "copyAction")});
+        QCOMPARE(menu->actions().first()->shortcut(), QKeySequence(QKeySequence::Copy));
+        QVERIFY(QGuiApplication::clipboard()->text().isEmpty());
+        QTest::keyClick(menu, Qt::Key_Down);
+        QTest::keyClick(menu, Qt::Key_Return);
+        QTRY_VERIFY(!menu->isVisible());
+    }
+    QCOMPARE(heard.announcements, QStringList{copied});
+
+    const QMimeData *data = QGuiApplication::clipboard()->mimeData();
+    QVERIFY(data);
+    QVERIFY(data->hasText());
+    QVERIFY(data->hasHtml());
+    const QList<QStringList> shown = shownTable(grid);
+    QCOMPARE(shown.size(), 110);
+    QTEST(shown.first(), "heads");
+    QTEST(shown.at(1), "first");
+    QTEST(shown.at(109), "last");
+    // The plain text and the HTML table, read back, are the grid cell by cell, 110 rows of 7.
+    const QList<QStringList> text = tabTable(data->text());
+    const QList<QStringList> html = htmlTable(data->html());
+    for (const auto &[kind, table] : {std::pair{"text", text}, std::pair{"html", html}}) {
+        QCOMPARE(table.size(), 110);
+        for (int r = 0; r < 110; ++r) {
+            QCOMPARE(table.at(r).size(), 7);
+            for (int c = 0; c < 7; ++c)
+                QVERIFY2(table.at(r).at(c) == shown.at(r).at(c),
+                         qPrintable(QString("%1, row %2, column %3: \"%4\", shown \"%5\"")
+                                        .arg(kind)
+                                        .arg(r)
+                                        .arg(c)
+                                        .arg(table.at(r).at(c), shown.at(r).at(c))));
+        }
+    }
+    // The heads in header cells, the values in data cells.
+    const QList<QStringList> kinds = htmlCellKinds(data->html());
+    QCOMPARE(kinds.size(), 110);
+    QCOMPARE(kinds.first(), QStringList(7, "th"));
+    for (int r = 1; r < 110; ++r)
+        QCOMPARE(kinds.at(r), QStringList(7, "td"));
+    // Copying changes nothing on screen.
+    QCOMPARE(shownTable(grid), shown);
+    QVERIFY(rankingWindow->isVisible());
+}
+
+void TestRankingWindow::rightClickOnHeader_opensNoMenu()
+{
+    ChartFixture f;
+    RankingWindow *rankingWindow = open(f, "sortByWeight");
+    QVERIFY(rankingWindow);
+    auto *button = requireChild<QPushButton>(rankingWindow, "nameButton");
+    QTest::mouseClick(rankingWindow->windowHandle(), Qt::RightButton, {},
+                      button->mapTo(rankingWindow, button->rect().center()));
+    QVERIFY(!QApplication::activePopupWidget());
+    QCOMPARE(rankingWindow->key(), RankingKey::AtomicWeight);
+}
+
+void TestRankingWindow::tableData_escapesCells()
+{
+    std::unique_ptr<QMimeData> data(tableData({"a<b", "c&d"}, {{"\"e\"", "f>g"}, {"h", "&amp;"}}));
+    QCOMPARE(data->text(), QString("a<b\tc&d\n\"e\"\tf>g\nh\t&amp;\n"));
+    QVERIFY2(data->html().contains("<th>a&lt;b</th><th>c&amp;d</th>"), qPrintable(data->html()));
+    QVERIFY2(data->html().contains("<td>&amp;amp;</td>"), qPrintable(data->html()));
+    QCOMPARE(htmlTable(data->html()), (QList<QStringList>{{"a<b", "c&d"}, {"\"e\"", "f>g"}, {"h", "&amp;"}}));
 }
 
 QTEST_MAIN(TestRankingWindow)

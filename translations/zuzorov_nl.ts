@@ -96,7 +96,7 @@
     </message>
     <message>
         <source>%1, atomic number %2, symbol %3, atomic weight %4, melts at %5, boils at %6</source>
-        <extracomment>Said by a screen reader when an element is selected: name, number, symbol, weight, melting and boiling point.</extracomment>
+        <extracomment>Said by a screen reader when an element is selected, and put on the clipboard by Copy: name, number, symbol, weight, melting and boiling point.</extracomment>
         <translation>%1, atoomnummer %2, symbool %3, atoommassa %4, smelt bij %5, kookt bij %6</translation>
     </message>
     <message>
@@ -114,6 +114,19 @@
     <message>
         <source>Nothing was printed: no printer is ready to print the table.</source>
         <translation>Er is niets afgedrukt: er is geen printer gereed om de tabel af te drukken.</translation>
+    </message>
+</context>
+<context>
+    <name>CopyAction</name>
+    <message>
+        <source>&amp;Copy</source>
+        <extracomment>The one item of the context menu of the chart&apos;s red panel and of the ranking grid: copies the panel&apos;s line, or the whole ranking as a table. Shown with the Copy keys beside it (Ctrl+C).</extracomment>
+        <translation>&amp;Kopiëren</translation>
+    </message>
+    <message>
+        <source>Copied</source>
+        <extracomment>Said by a screen reader once the panel&apos;s line or the ranking has been put on the clipboard.</extracomment>
+        <translation>Gekopieerd</translation>
     </message>
 </context>
 <context>

@@ -4,6 +4,7 @@
 #include "branding.h"
 #include "catalogue.h"
 #include "chartlayout.h"
+#include "copying.h"
 #include "elementbutton.h"
 #include "fonts.h"
 #include "icons.h"
@@ -23,6 +24,7 @@
 #include <QLayout>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QPushButton>
@@ -154,6 +156,18 @@ QWidget *ChartWindow::buildClient()
     // Each caption labels its value for screen readers, so that a review of the panel says each line once.
     meltingPointCaption->setBuddy(m_meltingPointLabel);
     boilingPointCaption->setBuddy(m_boilingPointLabel);
+
+    // Ctrl+C anywhere in the window copies the panel's line; so does the Copy item of the menu that a right-click
+    // on the panel opens, or the Menu key or Shift+F10 on an element.
+    auto *copyAction = new CopyAction(this, m_announcer, [this] {
+        auto *data = new QMimeData;
+        data->setText(panelText());
+        return data;
+    });
+    for (QLabel *label : {m_numberLabel, m_symbolLabel, m_weightLabel, m_nameLabel, m_meltingPointLabel,
+                          meltingPointCaption, m_boilingPointLabel, boilingPointCaption})
+        copyAction->offerMenuOnClick(label);
+    copyAction->offerMenuOnKeys(client, m_nameLabel);
     return client;
 }
 
@@ -215,11 +229,19 @@ void ChartWindow::selectElement(int n)
     button(n)->setSelected(true);
     m_selectedElement = n;
     // The panel is the program's answer: it is heard as soon as it changes.
-    //: Said by a screen reader when an element is selected: name, number, symbol, weight, melting and boiling point.
-    m_announcer->announce(tr("%1, atomic number %2, symbol %3, atomic weight %4, melts at %5, boils at %6")
-                              .arg(m_nameLabel->text(), m_numberLabel->text(), spokenSymbol(n), m_weightLabel->text(),
-                                   m_meltingPointLabel->text().trimmed(), m_boilingPointLabel->text().trimmed()));
+    m_announcer->announce(panelSentence(spokenSymbol(n)));
 }
+
+QString ChartWindow::panelSentence(const QString &symbol) const
+{
+    //: Said by a screen reader when an element is selected, and put on the clipboard by Copy: name, number,
+    //: symbol, weight, melting and boiling point.
+    return tr("%1, atomic number %2, symbol %3, atomic weight %4, melts at %5, boils at %6")
+        .arg(m_nameLabel->text(), m_numberLabel->text(), symbol, m_weightLabel->text(),
+             m_meltingPointLabel->text().trimmed(), m_boilingPointLabel->text().trimmed());
+}
+
+QString ChartWindow::panelText() const { return panelSentence(m_symbolLabel->text()); }
 
 bool ChartWindow::eventFilter(QObject *watched, QEvent *event)
 {

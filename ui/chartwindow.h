@@ -38,6 +38,9 @@ public:
     void selectElement(int n);
     int selectedElement() const { return m_selectedElement; }
 
+    // The panel as one line of plain text, as it shows it: what Copy puts on the clipboard.
+    QString panelText() const;
+
     ElementButton *button(int n) const;
     RankingWindow *rankingWindow() const;
     OptionsWindow *optionsWindow() const;
@@ -56,6 +59,8 @@ protected:
 private:
     QWidget *buildClient();
     void buildMenus();
+    // The panel's values in one translated sentence, with the symbol given: as shown, or as a screen reader says it.
+    QString panelSentence(const QString &symbol) const;
     void openRanking(RankingKey key);
     void openOptions();
     void print();

@@ -1,6 +1,8 @@
 #include "rankingwindow.h"
 
+#include "accessibility.h"
 #include "catalogue.h"
+#include "copying.h"
 #include "fonts.h"
 #include "options.h"
 #include "rankingcolumns.h"
@@ -40,6 +42,10 @@ RankingWindow::RankingWindow(RankingKey key, const Options &options, const QLoca
     // buttons, header and scroll bar new style cache keys, and the style's pixmap cache keeps every window's.
     setBackgroundRole(QPalette::Button);
     setAutoFillBackground(true);
+
+    // Under the grid, where nobody sees it.
+    m_announcer = new Announcer(this);
+    m_announcer->move(toPixels(gridLeft), toPixels(gridTop));
 
     const auto &columns = rankingColumns();
     const int columnCount = static_cast<int>(columns.size());
@@ -87,8 +93,31 @@ RankingWindow::RankingWindow(RankingKey key, const Options &options, const QLoca
             connect(headerButton, &QPushButton::clicked, this, [this, key] { rankBy(*key); });
     }
 
+    // Ctrl+C anywhere in the window copies the whole ranking; so does the Copy item of the menu that a right-click
+    // on the grid, or the Menu key or Shift+F10 in it, opens.
+    auto *copyAction = new CopyAction(this, m_announcer, [this] { return gridData(); });
+    copyAction->offerMenuOnClick(m_grid->viewport());
+    copyAction->offerMenuOnKeys(m_grid, m_grid->viewport());
+
     fill();
     m_grid->setFocus();
+}
+
+QMimeData *RankingWindow::gridData() const
+{
+    // The texts as shown, without the blanks that numbers and temperatures are padded with, so that a spreadsheet
+    // reads the numbers.
+    QStringList heads;
+    for (int column = 0; column < m_grid->columnCount(); ++column)
+        heads.append(m_grid->horizontalHeaderItem(column)->text().trimmed());
+    QList<QStringList> rows;
+    for (int row = 0; row < m_grid->rowCount(); ++row) {
+        QStringList cells;
+        for (int column = 0; column < m_grid->columnCount(); ++column)
+            cells.append(m_grid->item(row, column)->text().trimmed());
+        rows.append(cells);
+    }
+    return tableData(heads, rows);
 }
 
 bool RankingWindow::eventFilter(QObject *watched, QEvent *event)

@@ -5,7 +5,9 @@
 #include <QDialog>
 #include <QLocale>
 
+class Announcer;
 class Options;
+class QMimeData;
 class QTableWidget;
 
 // The ranking window: all 109 elements in a grid, one row per rank, under a row of header buttons that rank
@@ -25,6 +27,9 @@ public:
 
     QTableWidget *grid() const { return m_grid; }
 
+    // The whole ranking as shown, heads and 109 rows, as a table to paste: what Copy puts on the clipboard.
+    QMimeData *gridData() const;
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -36,4 +41,5 @@ private:
     const Options &m_options;
     QLocale m_nameLanguage;
     QTableWidget *m_grid = nullptr;
+    Announcer *m_announcer = nullptr;
 };

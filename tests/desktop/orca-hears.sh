@@ -132,6 +132,7 @@ if [ "$language" = de ]; then
     hears "Space on helium" space \
         "Helium, Ordnungszahl 2, Symbol He, Atommasse 4.002602, schmilzt bei -272.2 C, siedet bei -268.934 C"
     hears "Tab to lithium" Tab "Lithium" "Ordnungszahl 3"
+    hears "Ctrl+C copies the panel" ctrl+c "Kopiert"
     # and espeak-ng is given German to speak them with.
     if grep -q "SD rate .* language de" "$log"; then
         echo "ok: speech-dispatcher speaks German"
@@ -149,6 +150,10 @@ hears "Tab to helium" Tab "Helium" "not selected" "Atomic number 2, atomic weigh
 hears "Space on helium" space "selected" \
     "Helium, atomic number 2, symbol He, atomic weight 4.002602, melts at -272.2 C, boils at -268.934 C"
 hears "Enter on helium again" Return "melts at -272.2 C, boils at -268.934 C"
+# The panel's context menu from the keyboard: its item is heard as a menu item, and copying is heard too.
+hears "Shift+F10 opens the panel's menu" shift+F10
+hears "Down to its item" Down "Copy"
+hears "Enter on it" Return "Copied"
 
 # The ranking by atomic weight: its grid keeps the last cell current, and the first arrow key says where it is.
 hears "the Tools menu" alt+t "Sort"
@@ -158,6 +163,7 @@ hears "Up in the grid" Up "Rank 108"
 hears "Left in the grid" Left "Melting Pt. unknown"
 hears "Tab to the column buttons" Tab "Rank" "push button"
 hears "Tab to the next column button" Tab "Number" "push button"
+hears "Ctrl+C copies the ranking" ctrl+c "Copied"
 
 # Options: the scales are heard with their group's name, and Enter says the panel again in the new scale.
 hears "the ranking window closed" alt+F4 "Helium"
