@@ -2,10 +2,12 @@
 
 #include "rankings.h"
 
+#include <QElapsedTimer>
 #include <QLocale>
 #include <QMainWindow>
 #include <QPointer>
 #include <QPrinter>
+#include <QStringList>
 #include <functional>
 #include <memory>
 
@@ -14,6 +16,7 @@ class ElementButton;
 class Options;
 class OptionsWindow;
 class QButtonGroup;
+class QKeyEvent;
 class QLabel;
 
 class RankingWindow;
@@ -56,6 +59,10 @@ protected:
 private:
     QWidget *buildClient();
     void buildMenus();
+    // Letters and digits typed on the chart spell what to find (findElement()), and the element found is
+    // focused and selected; Backspace takes the last key's text off, Esc clears it. True when the key did one of
+    // these; the key is then used up.
+    bool typeToFind(const QKeyEvent &key);
     void openRanking(RankingKey key);
     void openOptions();
     void print();
@@ -76,4 +83,7 @@ private:
     QPointer<RankingWindow> m_rankingWindow;
     QPointer<OptionsWindow> m_optionsWindow;
     PrinterFactory m_printerFactory = &ChartWindow::defaultPrinter;
+    // What has been typed to find an element, one text per key, and when its last key came.
+    QStringList m_typedKeys;
+    QElapsedTimer m_lastTypedKey;
 };
