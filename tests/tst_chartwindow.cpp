@@ -16,7 +16,57 @@
 #include <cmath>
 #include <optional>
 
-// The chart window: selecting elements, the panel, the menus and the quit question.
+namespace {
+
+// Where the keyboard's keys go: into an open menu, else to the focused widget.
+QWidget *keyboardFocus()
+{
+    if (QWidget *menu = QApplication::activePopupWidget())
+        return menu->focusWidget() ? menu->focusWidget() : menu;
+    return QApplication::focusWidget();
+}
+
+// Types text as a keyboard does, a key per character, each going where the focus is when it comes. A character
+// beyond ASCII comes with the code the window system gives its key, that of its capital letter.
+void typeText(const QString &text)
+{
+    for (const QChar c : text) {
+        if (c.unicode() < 0x80)
+            QTest::keyClicks(keyboardFocus(), QString(c));
+        else
+            QTest::sendKeyEvent(QTest::Click, keyboardFocus(), Qt::Key(c.toUpper().unicode()), QString(c),
+                                Qt::NoModifier);
+    }
+}
+
+// The element whose button has the focus; 0 for none.
+int focusedElement(const ChartFixture &f)
+{
+    for (int n = 1; n <= elementCount; ++n)
+        if (f.chart->button(n)->hasFocus())
+            return n;
+    return 0;
+}
+
+// The pause after which typing begins a new text, for as long as it lives. The typing tests make it long, so
+// that a busy machine between two keys is not taken for a pause of the user's.
+class KeyboardInputInterval {
+public:
+    explicit KeyboardInputInterval(int ms) : m_previous(QApplication::keyboardInputInterval())
+    {
+        QApplication::setKeyboardInputInterval(ms);
+    }
+    ~KeyboardInputInterval() { QApplication::setKeyboardInputInterval(m_previous); }
+
+private:
+    int m_previous;
+};
+
+constexpr int longPause = 60000;
+
+} // namespace
+
+// The chart window: selecting elements, by clicks, keys and typing, the panel, the menus and the quit question.
 class TestChartWindow : public QObject {
     Q_OBJECT
 
@@ -38,6 +88,14 @@ private slots:
     void accessibility_readsElementsAndPanel();
     void selection_isAnnounced_data();
     void selection_isAnnounced();
+    void typing_findsTheElement_data();
+    void typing_findsTheElement();
+    void typing_selectsAsAClickDoes();
+    void typing_textGrowsShrinksAndEnds_data();
+    void typing_textGrowsShrinksAndEnds();
+    void typing_inAMenuOrWindow_leavesTheChart_data();
+    void typing_inAMenuOrWindow_leavesTheChart();
+    void typing_leavesTheOtherKeysTheirMeaning();
     void menus_data();
     void menus();
     void copyKeys_copyPanelLine_data();
@@ -381,6 +439,289 @@ void TestChartWindow::selection_isAnnounced()
     QCOMPARE(recorder.announcements,
              QStringList{"Helium, atomic number 2, symbol He, atomic weight 4.002602, melts at -272.2 C, boils at "
                          "-268.934 C"});
+}
+
+void TestChartWindow::typing_findsTheElement_data()
+{
+    QTest::addColumn<QString>("language"); // "en": the program's own English
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("found");
+    const auto row = [](const char *language, const QString &typed, int found, const char *what) {
+        QTest::addRow("%s %s: %s", language, qPrintable(typed), what) << QString(language) << typed << found;
+    };
+
+    row("en", "c", 6, "carbon, by its symbol");
+    row("en", "ca", 20, "calcium, by its symbol");
+    row("en", "Fe", 26, "iron, by its symbol");
+    row("en", "la", 57, "lanthanum, La* without its mark");
+    row("en", "26", 26, "iron, by its number");
+    row("en", "109", 109, "meitnerium");
+    row("en", "iro", 26, "iron, by its name");
+    row("en", "car", 6, "carbon, the first name in car");
+    row("de", "eis", 26, "Eisen");
+    row("de", "ei", 26, "Eisen, before Einsteinium");
+    row("de", "fe", 26, "the symbol");
+    row("es", "hie", 26, "Hierro");
+    row("fr", "hel", 2, "Hélium");
+    row("fr", "hél", 2, "Hélium");
+    row("fr", "fer", 26, "Fer, before Fermium");
+    row("fr", "et", 50, "Étain");
+    row("it", "fer", 26, "Ferro");
+    row("ja", "へ", 2, "ヘリウム, hiragana as katakana");
+    row("ja", "べり", 4, "ベリリウム");
+    row("ja", "ば", 23, "バナジウム, the first name in バ");
+    row("ja", "ばり", 56, "バリウム");
+    row("ja", "鉄", 26, "鉄");
+    row("ja", "zn", 30, "zinc, letter by letter");
+    row("ja", "au", 79, "gold, letter by letter");
+    row("nl", "ij", 26, "IJzer");
+    row("pl", "żel", 26, "Żelazo");
+    row("pl", "zel", 26, "Żelazo");
+    row("pl", "oł", 82, "Ołów");
+    row("pt_BR", "hel", 2, "Hélio");
+    row("ru", "жел", 26, "Железо");
+    row("ru", "ЖЕЛ", 26, "Железо");
+    row("ru", "ag", 47, "silver, letter by letter");
+    row("tr", "dem", 26, "Demir");
+    row("tr", "cı", 80, "Cıva");
+    row("uk", "фер", 26, "Ферум, before Фермій");
+    row("zh_CN", "铁", 26, "铁");
+    row("zh_CN", "26", 26, "iron");
+}
+
+void TestChartWindow::typing_findsTheElement()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, typed);
+    QFETCH(int, found);
+    const Translations translations(language == "en" ? QStringList() : QStringList{language});
+    const KeyboardInputInterval interval(longPause);
+    ChartFixture f;
+    f.chart->show();
+    QVERIFY(QTest::qWaitForWindowActive(f.chart.get()));
+    AnnouncementRecorder heard;
+    typeText(typed);
+    QCOMPARE(focusedElement(f), found);
+    QCOMPARE(f.chart->selectedElement(), found);
+    QCOMPARE(f.label("nameLabel"), elementName(found));
+    // Said in the language, as any selection is: the name, then the number.
+    QVERIFY(!heard.announcements.isEmpty());
+    const QString said = heard.announcements.last();
+    QVERIFY2(said.startsWith(elementName(found)) && said.contains(QString::number(found)), qPrintable(said));
+}
+
+void TestChartWindow::typing_selectsAsAClickDoes()
+{
+    const KeyboardInputInterval interval(longPause);
+    ChartFixture clicked;
+    clicked.chart->show();
+    QVERIFY(QTest::qWaitForWindowActive(clicked.chart.get()));
+    QTest::mouseClick(clicked.chart->button(26), Qt::LeftButton);
+    const QImage clickedPicture = clicked.chart->centralWidget()->grab().toImage();
+    clicked.chart->hide();
+
+    ChartFixture f;
+    f.chart->show();
+    QVERIFY(QTest::qWaitForWindowActive(f.chart.get()));
+    AnnouncementRecorder heard;
+    typeText("fe");
+    QCOMPARE(f.panel(), (QStringList{"26", "Fe", "55.847", "Iron", "1535 C", "2750 C"}));
+    QCOMPARE(f.redButtons(), QList<int>{26});
+    QCOMPARE(QApplication::focusWidget(), f.chart->button(26));
+    QVERIFY(QAccessible::queryAccessibleInterface(f.chart->button(26))->state().checked);
+    QVERIFY(!QAccessible::queryAccessibleInterface(f.chart->button(9))->state().checked);
+    QCOMPARE(
+        heard.announcements,
+        (QStringList{"Fluorine, atomic number 9, symbol F, atomic weight 18.9984032, melts at -219.62 C, boils at "
+                     "-188.14 C",
+                     "Iron, atomic number 26, symbol Fe, atomic weight 55.847, melts at 1535 C, boils at 2750 C"}));
+    // The chart as a click on iron leaves it, the focus on iron included.
+    QCOMPARE(f.chart->centralWidget()->grab().toImage(), clickedPicture);
+}
+
+void TestChartWindow::typing_textGrowsShrinksAndEnds_data()
+{
+    // Each key in turn: a character typed, or <Backspace>, <Escape>, <Right>, <Space>, a letter with modifiers
+    // (<Shift+E>: Shift pressed, then E), <Keypad 2>, and <pause> for a pause longer than the keyboard input
+    // interval.
+    QTest::addColumn<QStringList>("keys");
+    QTest::addColumn<int>("focused");
+    QTest::addColumn<QList<int>>("announced"); // the elements selected and announced, in turn; the last stays
+
+    QTest::newRow("f e: one text") << QStringList{"f", "e"} << 26 << QList<int>{9, 26};
+    QTest::newRow("c a: calcium") << QStringList{"c", "a"} << 20 << QList<int>{6, 20};
+    QTest::newRow("c, a pause, a: a new text, aluminum") << QStringList{"c", "<pause>", "a"} << 13 << QList<int>{6, 13};
+    QTest::newRow("1 0 9: meitnerium") << QStringList{"1", "0", "9"} << 109 << QList<int>{1, 10, 109};
+    QTest::newRow("keypad 2 6: iron") << QStringList{"<Keypad 2>", "<Keypad 6>"} << 26 << QList<int>{2, 26};
+    QTest::newRow("f, Shift and E: iron") << QStringList{"f", "<Shift+E>"} << 26 << QList<int>{9, 26};
+    // A letter with Ctrl or Alt is no typing.
+    QTest::newRow("Alt+C: nothing") << QStringList{"<Alt+C>"} << 1 << QList<int>{};
+    QTest::newRow("Ctrl+C: nothing") << QStringList{"<Ctrl+C>"} << 1 << QList<int>{};
+    QTest::newRow("f Alt+E: fluorine stays") << QStringList{"f", "<Alt+E>"} << 9 << QList<int>{9};
+    // A key that finds nothing is dropped: nothing changes and the text goes on without it.
+    QTest::newRow("j: nothing") << QStringList{"j"} << 1 << QList<int>{};
+    QTest::newRow("f e x: iron stays") << QStringList{"f", "e", "x"} << 26 << QList<int>{9, 26};
+    QTest::newRow("f e x r: fermium, fer without the x")
+        << QStringList{"f", "e", "x", "r"} << 100 << QList<int>{9, 26, 100};
+    QTest::newRow("1 1 0: sodium stays") << QStringList{"1", "1", "0"} << 11 << QList<int>{1, 11};
+    QTest::newRow("f 2: fluorine stays") << QStringList{"f", "2"} << 9 << QList<int>{9};
+    // Backspace selects what the text left finds.
+    QTest::newRow("i r o Backspace: iridium")
+        << QStringList{"i", "r", "o", "<Backspace>"} << 77 << QList<int>{53, 77, 26, 77};
+    QTest::newRow("f e Backspace r: francium")
+        << QStringList{"f", "e", "<Backspace>", "r"} << 87 << QList<int>{9, 26, 9, 87};
+    QTest::newRow("f Backspace: fluorine stays") << QStringList{"f", "<Backspace>"} << 9 << QList<int>{9};
+    QTest::newRow("f Backspace e: a new text, europium")
+        << QStringList{"f", "<Backspace>", "e"} << 63 << QList<int>{9, 63};
+    QTest::newRow("f e x Backspace: fluorine, the x was never there")
+        << QStringList{"f", "e", "x", "<Backspace>"} << 9 << QList<int>{9, 26, 9};
+    QTest::newRow("f e, a pause, Backspace: the text is gone, iron stays")
+        << QStringList{"f", "e", "<pause>", "<Backspace>"} << 26 << QList<int>{9, 26};
+    // Esc clears the text and leaves the selection.
+    QTest::newRow("f e Esc: iron stays") << QStringList{"f", "e", "<Escape>"} << 26 << QList<int>{9, 26};
+    QTest::newRow("f Esc e: a new text, europium") << QStringList{"f", "<Escape>", "e"} << 63 << QList<int>{9, 63};
+    // A key that does something else ends the text.
+    QTest::newRow("f Right e: europium") << QStringList{"f", "<Right>", "e"} << 63 << QList<int>{9, 63};
+    QTest::newRow("f Space e: europium") << QStringList{"f", "<Space>", "e"} << 63 << QList<int>{9, 9, 63};
+}
+
+void TestChartWindow::typing_textGrowsShrinksAndEnds()
+{
+    QFETCH(QStringList, keys);
+    QFETCH(int, focused);
+    QFETCH(QList<int>, announced);
+    KeyboardInputInterval interval(longPause);
+    ChartFixture f;
+    f.chart->show();
+    QVERIFY(QTest::qWaitForWindowActive(f.chart.get()));
+    AnnouncementRecorder heard;
+    bool paused = false;
+    for (const QString &key : keys) {
+        if (key == "<pause>") {
+            // Short only across the pause, so that no other wait between two keys can count as one.
+            QApplication::setKeyboardInputInterval(50);
+            QTest::qWait(150);
+            paused = true;
+            continue;
+        }
+        QWidget *focus = QApplication::focusWidget();
+        if (key == "<Backspace>")
+            QTest::keyClick(focus, Qt::Key_Backspace);
+        else if (key == "<Escape>")
+            QTest::keyClick(focus, Qt::Key_Escape);
+        else if (key == "<Right>")
+            QTest::keyClick(focus, Qt::Key_Right);
+        else if (key == "<Space>")
+            QTest::keyClick(focus, Qt::Key_Space);
+        else if (key.contains('+')) {
+            // A letter with modifiers, and the text that the letter types with them.
+            const QKeyCombination chord = QKeySequence::fromString(key.mid(1, key.size() - 2))[0];
+            const QString letter(QChar(chord.key()));
+            QTest::sendKeyEvent(QTest::Click, focus, chord.key(),
+                                chord.keyboardModifiers() == Qt::ShiftModifier ? letter : letter.toLower(),
+                                chord.keyboardModifiers());
+        } else if (key.startsWith("<Keypad "))
+            QTest::sendKeyEvent(QTest::Click, focus, Qt::Key(key.at(8).unicode()), key.mid(8, 1), Qt::KeypadModifier);
+        else
+            typeText(key);
+        if (paused) {
+            QApplication::setKeyboardInputInterval(longPause);
+            paused = false;
+        }
+    }
+    QStringList heardElements;
+    for (const QString &announcement : heard.announcements)
+        heardElements.append(announcement.section(", ", 0, 1));
+    QStringList expected;
+    for (const int n : announced)
+        expected.append(QString("%1, atomic number %2").arg(element(n).name).arg(n));
+    QCOMPARE(heardElements, expected);
+    QCOMPARE(focusedElement(f), focused);
+    QCOMPARE(f.chart->selectedElement(), announced.isEmpty() ? 1 : announced.last());
+    QCOMPARE(f.redButtons(), QList<int>{f.chart->selectedElement()});
+}
+
+void TestChartWindow::typing_inAMenuOrWindow_leavesTheChart_data()
+{
+    QTest::addColumn<QString>("open"); // an access key or an action
+    QTest::addColumn<QString>("opened");
+    QTest::newRow("the File menu") << QString("Alt+F") << QString("fileMenu");
+    QTest::newRow("the Tools menu") << QString("Alt+T") << QString("toolsMenu");
+    QTest::newRow("the ranking window") << QString("sortByWeight") << QString("rankingWindow");
+    QTest::newRow("the options window") << QString("optionsAction") << QString("optionsWindow");
+}
+
+void TestChartWindow::typing_inAMenuOrWindow_leavesTheChart()
+{
+    QFETCH(QString, open);
+    QFETCH(QString, opened);
+    const KeyboardInputInterval interval(longPause);
+    ChartFixture f;
+    f.chart->show();
+    QVERIFY(QTest::qWaitForWindowActive(f.chart.get()));
+    typeText("c");
+    QCOMPARE(f.chart->selectedElement(), 6);
+    if (open.startsWith("Alt+"))
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(open.at(4).unicode()), Qt::AltModifier);
+    else
+        requireChild<QAction>(f.chart, open)->trigger();
+    QWidget *window =
+        QApplication::activePopupWidget() ? QApplication::activePopupWidget() : QApplication::activeModalWidget();
+    QVERIFY(window);
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QCOMPARE(window->objectName(), opened);
+    AnnouncementRecorder heard;
+    // "a" after "c" would find calcium on the chart, "fe" iron.
+    typeText("afe");
+    QCOMPARE(f.chart->selectedElement(), 6);
+    QCOMPARE(heard.announcements, QStringList());
+    // Closed as a user closes it, the chart's focus is where it was.
+    if (open.startsWith("Alt+")) {
+        QTest::keyClick(keyboardFocus(), Qt::Key_Escape); // the menu
+        QTest::keyClick(keyboardFocus(), Qt::Key_Escape); // the menu bar
+    } else {
+        window->close();
+    }
+    QTRY_COMPARE(f.chart->focusWidget(), f.chart->button(6));
+    QCOMPARE(f.chart->selectedElement(), 6);
+}
+
+void TestChartWindow::typing_leavesTheOtherKeysTheirMeaning()
+{
+    const KeyboardInputInterval interval(longPause);
+    ChartFixture f;
+    f.chart->show();
+    QVERIFY(QTest::qWaitForWindowActive(f.chart.get()));
+    typeText("f");
+    // The menus' access keys, in the middle of a text.
+    for (const auto &[key, menu] : {std::pair{Qt::Key_F, "fileMenu"}, std::pair{Qt::Key_T, "toolsMenu"}}) {
+        QTest::keyClick(QApplication::focusWidget(), key, Qt::AltModifier);
+        QVERIFY(QApplication::activePopupWidget());
+        QCOMPARE(QApplication::activePopupWidget()->objectName(), QString(menu));
+        QTest::keyClick(keyboardFocus(), Qt::Key_Escape);
+        QTest::keyClick(keyboardFocus(), Qt::Key_Escape);
+        QTRY_COMPARE(QApplication::focusWidget(), f.chart->button(9));
+    }
+    QCOMPARE(f.chart->selectedElement(), 9);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape); // the end of "f"
+
+    // The arrows move, Space and Enter select and Tab moves on, between texts typed.
+    typeText("fe");
+    QCOMPARE(f.chart->selectedElement(), 26);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+    QCOMPARE(focusedElement(f), 27);
+    QCOMPARE(f.chart->selectedElement(), 26);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    QCOMPARE(f.chart->selectedElement(), 27);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(focusedElement(f), 28);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCOMPARE(f.chart->selectedElement(), 28);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    QCOMPARE(focusedElement(f), 27);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    QCOMPARE(focusedElement(f), chartNeighbour(27, ChartDirection::Down));
+    QCOMPARE(f.chart->selectedElement(), 28);
 }
 
 void TestChartWindow::menus_data()

@@ -6,6 +6,7 @@
 #include "chartlayout.h"
 #include "copying.h"
 #include "elementbutton.h"
+#include "elementsearch.h"
 #include "fonts.h"
 #include "icons.h"
 #include "options.h"
@@ -17,6 +18,7 @@
 #include "valuetext.h"
 #include "windowsetup.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -28,6 +30,7 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QPushButton>
+#include <algorithm>
 
 namespace {
 
@@ -245,13 +248,17 @@ QString ChartWindow::panelText() const { return panelSentence(m_symbolLabel->tex
 
 bool ChartWindow::eventFilter(QObject *watched, QEvent *event)
 {
-    // On an element button the arrow keys move through the chart as it is laid out, and Enter selects as
-    // Space and a click do.
+    // On an element button letters and digits find an element by what they spell, the arrow keys move through
+    // the chart as it is laid out, and Enter selects as Space and a click do.
     if (event->type() != QEvent::KeyPress)
         return QMainWindow::eventFilter(watched, event);
     auto *key = static_cast<QKeyEvent *>(event);
     const int n = m_elementButtons->id(qobject_cast<QAbstractButton *>(watched));
-    if (n < 1 || (key->modifiers() & ~Qt::KeypadModifier))
+    if (n < 1)
+        return QMainWindow::eventFilter(watched, event);
+    if (typeToFind(*key))
+        return true;
+    if (key->modifiers() & ~Qt::KeypadModifier)
         return QMainWindow::eventFilter(watched, event);
     if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
         button(n)->click();
@@ -275,6 +282,47 @@ bool ChartWindow::eventFilter(QObject *watched, QEvent *event)
         return QMainWindow::eventFilter(watched, event);
     }
     button(chartNeighbour(n, direction))->setFocus(Qt::TabFocusReason);
+    return true;
+}
+
+bool ChartWindow::typeToFind(const QKeyEvent &key)
+{
+    // Keys typed in quick succession spell one text; after a pause the next key begins a new one.
+    if (m_lastTypedKey.isValid() && m_lastTypedKey.hasExpired(QApplication::keyboardInputInterval()))
+        m_typedKeys.clear();
+    const QString text = key.text();
+    const bool typing = !(key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+    const bool letter = typing && !text.isEmpty() &&
+                        std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.isLetterOrNumber(); });
+    const bool backspace = typing && key.key() == Qt::Key_Backspace && !m_typedKeys.isEmpty();
+    const bool escape = typing && key.key() == Qt::Key_Escape && !m_typedKeys.isEmpty();
+    if (!letter && !backspace && !escape) {
+        // A key that does something else (Space, Enter, Tab, an arrow, a menu's access key) ends the text; one
+        // that does nothing by itself (Shift, a dead key) may come between two letters.
+        if (!text.isEmpty() || (key.key() >= Qt::Key_Left && key.key() <= Qt::Key_Down))
+            m_typedKeys.clear();
+        return false;
+    }
+    m_lastTypedKey.start();
+    if (escape) {
+        m_typedKeys.clear();
+        return true;
+    }
+    QStringList typedKeys = m_typedKeys;
+    if (backspace)
+        typedKeys.removeLast();
+    else
+        typedKeys.append(text);
+    const int found = findElement(typedKeys.join(QString()));
+    // A letter that finds nothing is dropped; what Backspace leaves may find nothing, and stays.
+    if (found == 0 && letter)
+        return true;
+    m_typedKeys = typedKeys;
+    if (found != 0) {
+        // As a user who moved there with the arrow keys and pressed Space would have it: focused, then selected.
+        button(found)->setFocus(Qt::TabFocusReason);
+        selectElement(found);
+    }
     return true;
 }
 

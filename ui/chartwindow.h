@@ -2,10 +2,12 @@
 
 #include "rankings.h"
 
+#include <QElapsedTimer>
 #include <QLocale>
 #include <QMainWindow>
 #include <QPointer>
 #include <QPrinter>
+#include <QStringList>
 #include <functional>
 #include <memory>
 
@@ -14,6 +16,7 @@ class ElementButton;
 class Options;
 class OptionsWindow;
 class QButtonGroup;
+class QKeyEvent;
 class QLabel;
 
 class RankingWindow;
@@ -61,6 +64,10 @@ private:
     void buildMenus();
     // The panel's values in one translated sentence, with the symbol given: as shown, or as a screen reader says it.
     QString panelSentence(const QString &symbol) const;
+    // Letters and digits typed on the chart spell what to find (findElement()), and the element found is
+    // focused and selected; Backspace takes the last key's text off, Esc clears it. True when the key did one of
+    // these; the key is then used up.
+    bool typeToFind(const QKeyEvent &key);
     void openRanking(RankingKey key);
     void openOptions();
     void print();
@@ -81,4 +88,7 @@ private:
     QPointer<RankingWindow> m_rankingWindow;
     QPointer<OptionsWindow> m_optionsWindow;
     PrinterFactory m_printerFactory = &ChartWindow::defaultPrinter;
+    // What has been typed to find an element, one text per key, and when its last key came.
+    QStringList m_typedKeys;
+    QElapsedTimer m_lastTypedKey;
 };

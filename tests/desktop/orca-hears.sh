@@ -89,7 +89,9 @@ xdotool windowactivate --sync "$chart" >/dev/null 2>&1 || true
 # Presses a key and checks that Orca then says each of the texts given, in its speech lines written from the key
 # on (with no key, from the program's start); it waits up to 20 s for the last of them.
 # A key as a person presses it: with a modifier, the modifier goes down first and up last, not all at once.
+# Several keys ("f e") are typed one after the other, as quickly as a person types.
 press() {
+    local keys
     if [[ $1 == *+* ]]; then
         xdotool keydown "${1%%+*}"
         sleep 0.2
@@ -97,7 +99,8 @@ press() {
         sleep 0.2
         xdotool keyup "${1%%+*}"
     else
-        xdotool key --clearmodifiers "$1"
+        read -ra keys <<<"$1"
+        xdotool key --clearmodifiers "${keys[@]}"
     fi
 }
 failed=0
@@ -133,6 +136,7 @@ if [ "$language" = de ]; then
         "Helium, Ordnungszahl 2, Symbol He, Atommasse 4.002602, schmilzt bei -272.2 C, siedet bei -268.934 C"
     hears "Tab to lithium" Tab "Lithium" "Ordnungszahl 3"
     hears "Ctrl+C copies the panel" ctrl+c "Kopiert"
+    hears "typing fe" "f e" "Eisen, Ordnungszahl 26, Symbol Fe, Atommasse 55.847, schmilzt bei 1535 C, siedet bei 2750 C"
     # and espeak-ng is given German to speak them with.
     if grep -q "SD rate .* language de" "$log"; then
         echo "ok: speech-dispatcher speaks German"
@@ -154,6 +158,10 @@ hears "Enter on helium again" Return "melts at -272.2 C, boils at -268.934 C"
 hears "Shift+F10 opens the panel's menu" shift+F10
 hears "Down to its item" Down "Copy"
 hears "Enter on it" Return "Copied"
+# Typing a symbol selects its element, heard as a selection is; Esc ends what was typed, and "he" is helium again.
+hears "typing fe" "f e" "Iron, atomic number 26, symbol Fe, atomic weight 55.847, melts at 1535 C, boils at 2750 C"
+hears "Esc, then typing he" "Escape h e" \
+    "Helium, atomic number 2, symbol He, atomic weight 4.002602, melts at -272.2 C, boils at -268.934 C"
 
 # The ranking by atomic weight: its grid keeps the last cell current, and the first arrow key says where it is.
 hears "the Tools menu" alt+t "Sort"
