@@ -71,7 +71,8 @@ exec {busfd}<> <(:)
 setpriv --pdeathsig KILL dbus-daemon --config-file="$work/bus.conf" --nofork --print-address="$busfd" \
     >"$work/logs/bus.log" 2>&1 &
 pids+=($!)
-read -r -t 60 -u "$busfd" DBUS_SESSION_BUS_ADDRESS || fail "the private session bus did not start: $(cat "$work/logs/bus.log")"
+read -r -t 60 -u "$busfd" DBUS_SESSION_BUS_ADDRESS ||
+    fail "the private session bus did not start: $(cat "$work/logs/bus.log")"
 export DBUS_SESSION_BUS_ADDRESS
 
 desktop_start 1280x1024 "$wm" || { desktop_logs; fail "$desktop_why"; }
@@ -107,11 +108,19 @@ hex() { printf '0x%x' "$1"; }
 top_window() { xprop -root _NET_CLIENT_LIST_STACKING | sed 's/.*, //; s/.*# //'; }
 is_viewable() { xwininfo -id "$1" | grep -q 'Map State: IsViewable'; }
 
-# Waits up to 10 s for WINDOW to be the active window; false if it is not.
+# Waits up to 10 s for WINDOW to be the active window, or the top one; false if it is not.
 becomes_active() {
     local window=$1
     for _ in $(seq 100); do
         [ "$(xdotool getactivewindow 2>/dev/null)" = "$window" ] && return 0
+        sleep 0.1
+    done
+    return 1
+}
+becomes_top() {
+    local window=$1
+    for _ in $(seq 100); do
+        [ "$(top_window)" = "$(hex "$window")" ] && return 0
         sleep 0.1
     done
     return 1
@@ -154,7 +163,7 @@ cover() {
     xdotool mousemove --window "$covering" 200 200 click 1
     # As a toolkit does on the user's every action, the other program tells the window manager its time.
     xprop -id "$covering" -f _NET_WM_USER_TIME 32c -set _NET_WM_USER_TIME "$(x_server_time)"
-    [ "$(top_window)" = "$(hex "$covering")" ] || fail "the covering window is not on top"
+    becomes_top "$covering" || fail "the covering window is not on top"
 }
 
 # The running copy: the chart shows, and the copy owns its name on the bus.
@@ -194,7 +203,7 @@ sleep 0.5
 id=$(launch_id)
 second_start DESKTOP_STARTUP_ID="$id"
 becomes_active "$chart" || fail "the chart is not active (active: $(xdotool getactivewindow 2>/dev/null))"
-[ "$(top_window)" = "$(hex "$chart")" ] || fail "the chart is not on top"
+becomes_top "$chart" || fail "the chart is not on top"
 echo "  the chart is active and on top"
 pieces=$(((${#id} + 12 + 19) / 20)) # "remove: ID=" and the closing zero byte, in pieces of 20 bytes
 for _ in $(seq 50); do
@@ -214,7 +223,8 @@ if [ "$wm" = xfwm4 ]; then
     cover
     second_start DESKTOP_STARTUP_ID="$before"
     sleep 1
-    [ "$(xdotool getactivewindow)" = "$covering" ] || fail "the chart took the focus with a launch older than the user's last action"
+    [ "$(xdotool getactivewindow)" = "$covering" ] ||
+        fail "the chart took the focus with a launch older than the user's last action"
     echo "  xfwm4 leaves the focus with the other program: the launch's own time was passed on"
 fi
 
@@ -229,7 +239,7 @@ becomes_active "$options" || fail "the Options window did not take the focus"
 cover
 second_start DESKTOP_STARTUP_ID="$(launch_id)"
 becomes_active "$options" || fail "the Options window is not active (active: $(xdotool getactivewindow 2>/dev/null))"
-[ "$(top_window)" = "$(hex "$options")" ] || fail "the Options window is not on top"
+becomes_top "$options" || fail "the Options window is not on top"
 echo "  the Options window is active and on top"
 xdotool key --clearmodifiers Escape
 for _ in $(seq 100); do is_viewable "$options" 2>/dev/null || break; sleep 0.1; done
