@@ -71,6 +71,7 @@ void TestActivation::initTestCase()
   <listen>unix:dir=%1</listen>
   <auth>EXTERNAL</auth>
   <servicedir>%1/services</servicedir>
+  <limit name="service_start_timeout">500</limit>
   <policy context="default">
     <allow send_destination="*" eavesdrop="true"/>
     <allow eavesdrop="true"/>
@@ -90,12 +91,14 @@ void TestActivation::initTestCase()
     service.close();
     // The bus ends with this test, even by a crash.
     m_bus.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGKILL); });
-    m_bus.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    m_bus.setStandardErrorFile(m_dir.filePath("bus.log"));
     m_bus.start(daemon, {"--config-file=" + config.fileName(), "--nofork", "--print-address"});
     QVERIFY2(m_bus.waitForStarted(), qPrintable(m_bus.errorString()));
     QTRY_VERIFY_WITH_TIMEOUT(m_bus.canReadLine() || m_bus.state() == QProcess::NotRunning, 60000);
     m_address = QString::fromUtf8(m_bus.readLine()).trimmed();
-    QVERIFY2(!m_address.isEmpty(), "the private session bus did not start");
+    QFile log(m_dir.filePath("bus.log"));
+    QVERIFY2(!m_address.isEmpty(), qPrintable("the private session bus did not start: " +
+                                              (log.open(QIODevice::ReadOnly) ? log.readAll() : QByteArray())));
     // The program's own session bus is this one: nothing in this test has used a session bus yet.
     qputenv("DBUS_SESSION_BUS_ADDRESS", m_address.toUtf8());
 }
@@ -253,8 +256,10 @@ void TestActivation::activate_withoutRunningCopy_startsNoCopyThroughTheBus()
     QDBusMessage starting = QDBusMessage::createMethodCall(ApplicationService::name(), ApplicationService::objectPath(),
                                                            ApplicationService::interfaceName(), "Activate");
     starting << QVariantMap();
-    client.asyncCall(starting, 1000);
+    const QDBusPendingCall pending = client.asyncCall(starting, 2000);
     QTRY_VERIFY(QFile::exists(m_dir.filePath("started")));
+    // The bus gives up on it, within half a second, before the next test takes the name.
+    QTRY_VERIFY_WITH_TIMEOUT(pending.isFinished(), 10000);
 }
 
 void TestActivation::service_answersActivateAndRefusesTheRest()
