@@ -1,3 +1,4 @@
+#include "applicationservice.h"
 #include "program.h"
 #include "setup.h"
 #include "translations.h"
@@ -6,13 +7,18 @@
 
 int main(int argc, char *argv[])
 {
+    // Before the application: Qt's X11 platform takes DESKTOP_STARTUP_ID out of the environment.
+    const LaunchTokens launch = LaunchTokens::fromEnvironment();
     QApplication app(argc, argv);
     setupApplication();
     const Translations translations;
     ProgramSetup setup = ProgramSetup::standard();
     setup.language = translations.language();
     Program program(std::move(setup));
-    if (!program.start())
-        return 0; // another copy is running
+    if (!program.start()) {
+        // Another copy is running: it brings its window forward, and this one ends without a word.
+        activateRunningCopy(launch);
+        return 0;
+    }
     return app.exec();
 }

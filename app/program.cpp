@@ -1,10 +1,13 @@
 #include "program.h"
 
+#include "applicationservice.h"
 #include "icons.h"
 #include "splashwindow.h"
+#include "windowactivation.h"
 
+#include <QApplication>
 #include <QDir>
-#include <QGuiApplication>
+#include <QTimer>
 #include <cstdio>
 
 ProgramSetup ProgramSetup::standard()
@@ -59,11 +62,36 @@ void Program::showChart()
     connect(m_chart.get(), &ChartWindow::quitConfirmed, this, &Program::end);
     m_chart->show();
     emit chartShown();
+    // Not before the chart shows, and without waiting for the bus.
+    QTimer::singleShot(0, this, &Program::offerOnBus);
+}
+
+void Program::offerOnBus()
+{
+    m_service = std::make_unique<ApplicationService>([this](const LaunchTokens &tokens) { bringForward(tokens); });
+    connect(m_service.get(), &ApplicationService::offered, this, &Program::offeredOnBus);
+    m_service->offer(QDBusConnection::sessionBus());
+}
+
+void Program::bringForward(const LaunchTokens &tokens)
+{
+    if (!m_chart)
+        return;
+    QWidget *top = QApplication::activeModalWidget();
+    if (!top)
+        top = m_chart.get();
+    for (QWidget *window : {static_cast<QWidget *>(m_chart.get()), top}) {
+        if (window->isMinimized())
+            window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
+    }
+    activateWindow(top->windowHandle(), tokens);
 }
 
 void Program::end()
 {
-    // Every window goes and the event loop stops: nothing else of this run happens.
+    // Every window goes and the event loop stops: nothing else of this run happens. A later start no longer
+    // reaches this copy on the bus.
+    m_service.reset();
     m_splash->close();
     m_lock.release();
     emit ended();

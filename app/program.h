@@ -1,12 +1,14 @@
 #pragma once
 
 #include "chartwindow.h"
+#include "launchtokens.h"
 #include "options.h"
 #include "singlecopy.h"
 
 #include <QObject>
 #include <memory>
 
+class ApplicationService;
 class SplashWindow;
 
 // What a run of the program depends on outside itself; tests replace any of it.
@@ -26,7 +28,8 @@ struct ProgramSetup {
 };
 
 // One run of the program: refuses a second copy, loads the data and the scale, shows the splash and then
-// the chart window, and ends when the user confirms quitting.
+// the chart window, and ends when the user confirms quitting. Once the chart shows, a later start reaches it on
+// the session bus (ApplicationService) and brings its window forward.
 class Program : public QObject {
     Q_OBJECT
 
@@ -42,12 +45,20 @@ public:
     SplashWindow *splash() const { return m_splash.get(); }
     ChartWindow *chart() const { return m_chart.get(); }
 
+    // Brings the window the user sees on top forward, restored if minimised, and asks the window system to
+    // activate it for a launch that brought these tokens: the chart, or the application-modal window over it
+    // (Options, a ranking, a question).
+    void bringForward(const LaunchTokens &tokens);
+
 signals:
     void chartShown();
+    // Whether this copy owns its name on the session bus, once the bus has said.
+    void offeredOnBus(bool nameOwned);
     void ended();
 
 private:
     void showChart();
+    void offerOnBus();
     void end();
 
     ProgramSetup m_setup;
@@ -55,4 +66,5 @@ private:
     Options m_options;
     std::unique_ptr<SplashWindow> m_splash;
     std::unique_ptr<ChartWindow> m_chart;
+    std::unique_ptr<ApplicationService> m_service;
 };

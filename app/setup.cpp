@@ -5,5 +5,5 @@
 void setupApplication()
 {
     QCoreApplication::setApplicationName(QStringLiteral("zuzorov"));
-    QGuiApplication::setDesktopFileName(QStringLiteral("example.zuzorov.Zuzorov"));
+    QGuiApplication::setDesktopFileName(QString::fromLatin1(applicationId));
 }

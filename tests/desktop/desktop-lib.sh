@@ -1,8 +1,9 @@
 # Shared by the tests that run the program on a private X display with a window manager; source it from bash.
-#   desktop_start SIZE   Xvfb at SIZE (WIDTHxHEIGHT) with openbox managing windows, and DISPLAY set; false,
-#                        with desktop_why saying why, where either has not started within a minute (a loaded
-#                        machine can take many seconds). Needs xprop, xmessage and xdotool. Set HOME and the
-#                        XDG directories first.
+#   desktop_start SIZE [WM]
+#                        Xvfb at SIZE (WIDTHxHEIGHT) with a window manager, openbox unless WM says xfwm4, and
+#                        DISPLAY set; false, with desktop_why saying why, where either has not started within a
+#                        minute (a loaded machine can take many seconds). Needs xprop, xmessage and xdotool. Set HOME
+#                        and the XDG directories first; xfwm4 also wants a session bus for its settings.
 #   desktop_logs         prints the display's and the window manager's logs
 #   desktop_stop         ends what desktop_start began (run it from the caller's EXIT trap)
 #   desktop_keep_logs [FILE...]
@@ -19,7 +20,7 @@ desktop_dir=
 desktop_why=
 
 desktop_start() {
-    local size=$1 fd display
+    local size=$1 wm=${2:-openbox} fd display
     desktop_dir=$(mktemp -d)
     exec {fd}<> <(:)
     # -noreset: by default the server resets when its last client leaves, and a client connecting meanwhile is
@@ -31,13 +32,24 @@ desktop_start() {
         return 1
     fi
     export DISPLAY=":$display"
-    # openbox puts a lone new window in the middle of the screen by itself; told not to, it leaves the program's
-    # own centring to be seen.
-    sed 's|<center>yes</center>|<center>no</center>|' /etc/xdg/openbox/rc.xml >"$desktop_dir/rc.xml"
-    openbox --sm-disable --config-file "$desktop_dir/rc.xml" >"$desktop_dir/openbox.log" 2>&1 &
+    case $wm in
+    openbox)
+        # openbox puts a lone new window in the middle of the screen by itself; told not to, it leaves the
+        # program's own centring to be seen.
+        sed 's|<center>yes</center>|<center>no</center>|' /etc/xdg/openbox/rc.xml >"$desktop_dir/rc.xml"
+        openbox --sm-disable --config-file "$desktop_dir/rc.xml" >"$desktop_dir/openbox.log" 2>&1 &
+        ;;
+    xfwm4)
+        xfwm4 --compositor=off --sm-client-disable >"$desktop_dir/xfwm4.log" 2>&1 &
+        ;;
+    *)
+        desktop_why="no such window manager here: $wm"
+        return 1
+        ;;
+    esac
     desktop_pids+=($!)
-    # openbox announces itself on the root window before it has read its theme and begun to manage windows.
-    # It is ready once a window of ours has been framed and given the focus; the window then goes again.
+    # A window manager announces itself on the root window before it has read its theme and begun to manage
+    # windows. It is ready once a window of ours has been framed and given the focus; the window then goes again.
     local probe= title= id= active= framed= probes=0 since=0 deadline=$((SECONDS + 60))
     until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' || [ $SECONDS -ge $deadline ]; do
         sleep 0.1
@@ -60,7 +72,7 @@ desktop_start() {
         if [ -n "$id" ] && [ "$active" = "$id" ] && [ -n "$framed" ]; then
             kill "$probe"
             wait "$probe" 2>/dev/null || true
-            [ "$probes" -gt 1 ] && echo "desktop: openbox framed the probe window only at try $probes" >&2
+            [ "$probes" -gt 1 ] && echo "desktop: $wm framed the probe window only at try $probes" >&2
             return 0
         fi
         sleep 0.1
@@ -72,7 +84,7 @@ desktop_start() {
     fi
     xwininfo -root -tree >"$desktop_dir/window-tree.log" 2>&1 || true
     kill "$probe" 2>/dev/null || true
-    desktop_why="openbox did not start managing windows within a minute (window manager announced:"
+    desktop_why="$wm did not start managing windows within a minute (window manager announced:"
     desktop_why+=" $(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && echo yes || echo no);"
     desktop_why+=" probe windows: $probes, the last: ${id:-none}; framed: ${framed:-no}; active window: ${active:-none})"
     return 1

@@ -15,8 +15,10 @@ done
 
 work=$(mktemp -d)
 trap 'status=$?; [ "$status" -ne 0 ] && [ "$status" -ne 77 ] && desktop_keep_logs; desktop_stop; rm -rf "$work"' EXIT
-# A private configuration, so that nothing of the user's own desktop comes in.
+# A private configuration, so that nothing of the user's own desktop comes in; and no session bus, so that the
+# programs here neither reach nor are reached by the user's own copy, and Qt starts no bus of its own for the display.
 export XDG_CONFIG_HOME="$work/config" XDG_CACHE_HOME="$work/cache" HOME="$work"
+export DBUS_SESSION_BUS_ADDRESS="unix:path=$work/no-session-bus"
 desktop_start "$size" || { desktop_logs; echo "FAIL: $desktop_why"; exit 1; }
 
 export QT_QPA_PLATFORM=xcb
