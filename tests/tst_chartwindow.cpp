@@ -556,7 +556,7 @@ void TestChartWindow::typing_textGrowsShrinksAndEnds_data()
     QTest::newRow("f, Shift and E: iron") << QStringList{"f", "<Shift+E>"} << 26 << QList<int>{9, 26};
     // A letter with Ctrl or Alt is no typing.
     QTest::newRow("Alt+C: nothing") << QStringList{"<Alt+C>"} << 1 << QList<int>{};
-    QTest::newRow("Ctrl+C: nothing") << QStringList{"<Ctrl+C>"} << 1 << QList<int>{};
+    QTest::newRow("Ctrl+B: nothing") << QStringList{"<Ctrl+B>"} << 1 << QList<int>{};
     QTest::newRow("f Alt+E: fluorine stays") << QStringList{"f", "<Alt+E>"} << 9 << QList<int>{9};
     // A key that finds nothing is dropped: nothing changes and the text goes on without it.
     QTest::newRow("j: nothing") << QStringList{"j"} << 1 << QList<int>{};
