@@ -16,7 +16,9 @@
 
 #include <QClipboard>
 #include <QCollator>
+#include <QFileDialog>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QPainter>
 #include <QPushButton>
@@ -49,6 +51,59 @@ int missingGlyphs(const QString &text, const QFont &font)
     for (const QGlyphRun &run : layout.glyphRuns())
         missing += static_cast<int>(run.glyphIndexes().count(0));
     return missing;
+}
+
+// Printing with no printer, as the user meets it: the offer of a PDF, the file dialog, and the warning when the PDF
+// cannot be saved (in a folder under a regular file). Keyed by what each text is.
+QMap<QString, QString> pdfTexts(ChartFixture &f)
+{
+    QMap<QString, QString> texts;
+    f.chart->setPrinterFactory([] { return nullptr; });
+    write(f.dir.filePath("file"), "");
+    const QString unwritable = f.dir.filePath("file/folder/chart.pdf");
+    ModalSteps steps({[&texts](QWidget *window) {
+                          auto *box = qobject_cast<QMessageBox *>(window);
+                          if (!box)
+                              return ModalSteps::refuse(window);
+                          texts["pdfOffer"] = box->text();
+                          texts["pdfOffer informative"] = box->informativeText();
+                          texts["saveAsPdfButton"] = requireChild<QPushButton>(box, "saveAsPdfButton")->text();
+                          // Each button of the box has an access key of its own, if any.
+                          QSet<int> keys;
+                          for (QAbstractButton *b : box->buttons()) {
+                              const QKeySequence key = QKeySequence::mnemonic(b->text());
+                              if (key.isEmpty())
+                                  continue;
+                              if (keys.contains(key[0].toCombined()))
+                                  texts["pdfOffer shared access key"] = b->text();
+                              keys.insert(key[0].toCombined());
+                          }
+                          if (QKeySequence::mnemonic(texts["saveAsPdfButton"]).isEmpty())
+                              texts["pdfOffer no access key"] = texts["saveAsPdfButton"];
+                          ModalSteps::press(box, Qt::Key_Return);
+                      },
+                      [&texts, unwritable](QWidget *window) {
+                          auto *dialog = qobject_cast<QFileDialog *>(window);
+                          if (!dialog)
+                              return ModalSteps::refuse(window);
+                          texts["pdfFileDialog"] = dialog->windowTitle();
+                          texts["pdfFileDialog filter"] = dialog->nameFilters().value(0);
+                          auto *name = requireChild<QLineEdit>(dialog, "fileNameEdit");
+                          texts["pdfFileDialog name"] = name->text();
+                          name->setText(unwritable);
+                          ModalSteps::press(dialog, Qt::Key_Return);
+                      },
+                      [&texts](QWidget *window) {
+                          auto *box = qobject_cast<QMessageBox *>(window);
+                          if (!box)
+                              return ModalSteps::refuse(window);
+                          texts["pdfNotSaved"] = box->text().section('\n', 0, 0);
+                          ModalSteps::press(box, Qt::Key_Return);
+                      }});
+    requireChild<QAction>(f.chart, "printAction")->trigger();
+    if (steps.done != 3 || !steps.unexpected.isEmpty())
+        texts["pdf steps"] = QString("%1 steps done; unexpected: %2").arg(steps.done).arg(steps.unexpected.join(", "));
+    return texts;
 }
 
 // The menus, windows and grid as the user meets them, keyed by the control each text belongs to.
@@ -88,6 +143,8 @@ QMap<QString, QString> shownTexts(ChartFixture &f)
     texts["optionsWindow scaleCaption"] = requireChild<QLabel>(options, "scaleCaption")->text();
     texts["enterButton"] = requireChild<QPushButton>(options, "enterButton")->text();
     options->close();
+
+    texts.insert(pdfTexts(f));
     return texts;
 }
 
@@ -100,6 +157,9 @@ private slots:
     void initTestCase()
     {
         setupApplication();
+        // Qt's file dialog keeps its settings in a folder of the test's own.
+        QVERIFY(m_config.isValid());
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_config.path()));
         // The glyph check sees a box where no font has the character (a private-use one).
         QCOMPARE(missingGlyphs(QString::fromUcs4(U"a\U0010FFFD"), uiFont(8.25)), 1);
     }
@@ -112,6 +172,9 @@ private slots:
     void byName_equalNamesKeepTheEnglishOrder();
     void everyText_fitsWithEveryGlyph_data();
     void everyText_fitsWithEveryGlyph();
+
+private:
+    QTemporaryDir m_config;
 };
 
 void TestLanguages::language_isTheFirstOfTheUsersThatIsShipped_data()
@@ -209,6 +272,8 @@ void TestLanguages::everyText_isInTheLanguage()
 
     const QMap<QString, QString> translated = shownTexts(f);
     QCOMPARE(translated.keys(), english.keys());
+    for (const char *fault : {"pdf steps", "pdfOffer shared access key", "pdfOffer no access key"})
+        QVERIFY2(!translated.contains(fault), qPrintable(QString("%1: %2").arg(fault, translated.value(fault))));
     for (auto it = english.cbegin(); it != english.cend(); ++it)
         QVERIFY2(translated.value(it.key()) != it.value() || sameAsEnglish.contains(it.key()),
                  qPrintable(QString("%1 is still \"%2\"").arg(it.key(), it.value())));
@@ -431,6 +496,19 @@ void TestLanguages::everyText_fitsWithEveryGlyph()
                 QString("\"%1\" needs %2 pixels in %3").arg(r->text()).arg(r->sizeHint().width()).arg(r->width()));
     fitsButton(requireChild<QPushButton>(options, "enterButton"));
     options->close();
+
+    // Printing with no printer: the message boxes and the file dialog size themselves to their texts, which must
+    // have every glyph; the name offered must be a plain file name.
+    const QMap<QString, QString> pdf = pdfTexts(f);
+    for (auto it = pdf.cbegin(); it != pdf.cend(); ++it) {
+        if (!it.key().startsWith("pdfOffer") && !it.key().startsWith("pdfFileDialog") && it.key() != "pdfNotSaved" &&
+            it.key() != "saveAsPdfButton")
+            faults.append(QString("%1: %2").arg(it.key(), it.value()));
+        glyphs(it.key(), withoutMnemonic(it.value()), QApplication::font());
+    }
+    const QString pdfName = pdf.value("pdfFileDialog name");
+    if (!pdfName.endsWith(".pdf") || pdfName.startsWith('.') || pdfName.contains('/') || pdfName.size() <= 4)
+        faults.append(QString("\"%1\" is not a plain name of a PDF file").arg(pdfName));
 
     SplashWindow splash(60000);
     for (QLabel *label : splash.findChildren<QLabel *>())

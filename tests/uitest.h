@@ -16,6 +16,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
+#include <functional>
 #include <memory>
 
 // The child of parent of type T with that object name. A missing one ends the test at once with its name, where a
@@ -146,6 +147,81 @@ private:
 
     QList<QMessageBox::StandardButton> m_answers;
     QPointer<QMessageBox> m_answering;
+    QTimer m_poll;
+};
+
+// Does one step on each modal window that comes up next, in turn, as a user would: once the window system shows
+// it. A window that comes back to the front when the one on top of it closes (a file dialog after its question
+// whether to replace a file) counts as coming up again and gets the next step. A modal window that comes up
+// after the last step is rejected, and its class and text are kept in unexpected. Make it before the action that
+// opens the first window: it steps from within the windows' own event loops.
+class ModalSteps : public QObject {
+public:
+    using Step = std::function<void(QWidget *window)>;
+
+    explicit ModalSteps(QList<Step> steps) : m_steps(std::move(steps))
+    {
+        m_poll.setInterval(5);
+        connect(&m_poll, &QTimer::timeout, this, &ModalSteps::tryStep);
+        m_poll.start();
+    }
+
+    // Presses a key as a user does, on the window that has the keyboard focus.
+    static void press(QWidget *window, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QTest::keyClick(window->windowHandle(), key, modifiers);
+    }
+    static Step pressing(Qt::Key key)
+    {
+        return [key](QWidget *window) { press(window, key); };
+    }
+
+    // Rejects a window that a step did not expect, so that the test fails on what it then misses instead of
+    // waiting for its watchdog.
+    static void refuse(QWidget *window)
+    {
+        qWarning("a step did not expect the %s \"%s\" and rejected it", window->metaObject()->className(),
+                 qPrintable(window->windowTitle()));
+        if (auto *dialog = qobject_cast<QDialog *>(window))
+            dialog->reject();
+    }
+
+    int done = 0;
+    QStringList unexpected;
+
+private:
+    void tryStep()
+    {
+        QWidget *window = QApplication::activeModalWidget();
+        if (!window || !window->isVisible() || window == m_last || !window->windowHandle() ||
+            !window->windowHandle()->isExposed())
+            return;
+        // A window that comes back to the front is given the keyboard by the window manager; offscreen there is
+        // none, so the step does it.
+        if (!window->isActiveWindow()) {
+            window->activateWindow();
+            return;
+        }
+        m_last = window;
+        if (done < m_steps.size()) {
+            // Not from within the poll's own call: a step that opens a modal window of its own (Return in a file
+            // dialog that then asks whether to replace a file) waits in that window's event loop, where the poll
+            // must go on for the next step.
+            QTimer::singleShot(0, this, [this, window = m_last, step = m_steps.at(done++)] {
+                if (window)
+                    step(window);
+            });
+            return;
+        }
+        auto *box = qobject_cast<QMessageBox *>(window);
+        unexpected.append(QString::fromLatin1(window->metaObject()->className()) + ": " +
+                          (box ? box->text() : window->windowTitle()));
+        if (auto *dialog = qobject_cast<QDialog *>(window))
+            dialog->reject();
+    }
+
+    QList<Step> m_steps;
+    QPointer<QWidget> m_last;
     QTimer m_poll;
 };
 

@@ -115,6 +115,39 @@
         <source>Nothing was printed: no printer is ready to print the table.</source>
         <translation>印刷できませんでした。表を印刷できる状態のプリンターがありません。</translation>
     </message>
+    <message>
+        <source>You can save the page as a PDF file instead.</source>
+        <extracomment>Under &quot;Nothing was printed: no printer is ready to print the table.&quot;, beside the button that saves the PDF.</extracomment>
+        <translation>代わりに、ページを PDF ファイルとして保存できます。</translation>
+    </message>
+    <message>
+        <source>&amp;Save as PDF…</source>
+        <extracomment>Button that opens a file dialog to save the printed page as a PDF file.</extracomment>
+        <translation>PDF として保存(&amp;S)…</translation>
+    </message>
+    <message>
+        <source>Chart of the elements</source>
+        <extracomment>The name the PDF file is first offered under, &quot;.pdf&quot; added; a file name, so without &quot;/&quot;.</extracomment>
+        <translation>元素の周期表</translation>
+    </message>
+    <message>
+        <source>The table was not saved as a PDF.
+
+%1</source>
+        <translation>表を PDF として保存できませんでした。
+
+%1</translation>
+    </message>
+    <message>
+        <source>Save as PDF</source>
+        <extracomment>Title of the file dialog that saves the printed page as a PDF file.</extracomment>
+        <translation>PDF として保存</translation>
+    </message>
+    <message>
+        <source>PDF files</source>
+        <extracomment>The file dialog&apos;s filter; &quot; (*.pdf)&quot; follows.</extracomment>
+        <translation>PDF ファイル</translation>
+    </message>
 </context>
 <context>
     <name>CopyAction</name>
@@ -639,6 +672,11 @@
     <message>
         <source>A weight in parentheses is the mass number of the longest-lived isotope.</source>
         <translation>括弧内の原子量は、最も寿命の長い同位体の質量数です。</translation>
+    </message>
+    <message>
+        <source>the page could not be written whole; the disk may be full</source>
+        <extracomment>Why a PDF was not saved, after its path and &quot;: &quot;, when the page could not be written to the disk.</extracomment>
+        <translation>ページをすべて書き込めませんでした。ディスクがいっぱいの可能性があります</translation>
     </message>
 </context>
 <context>

@@ -115,6 +115,39 @@
         <source>Nothing was printed: no printer is ready to print the table.</source>
         <translation>Hiçbir şey yazdırılmadı: tabloyu yazdırmaya hazır bir yazıcı yok.</translation>
     </message>
+    <message>
+        <source>You can save the page as a PDF file instead.</source>
+        <extracomment>Under &quot;Nothing was printed: no printer is ready to print the table.&quot;, beside the button that saves the PDF.</extracomment>
+        <translation>Bunun yerine sayfayı PDF dosyası olarak kaydedebilirsiniz.</translation>
+    </message>
+    <message>
+        <source>&amp;Save as PDF…</source>
+        <extracomment>Button that opens a file dialog to save the printed page as a PDF file.</extracomment>
+        <translation>PDF olarak &amp;kaydet…</translation>
+    </message>
+    <message>
+        <source>Chart of the elements</source>
+        <extracomment>The name the PDF file is first offered under, &quot;.pdf&quot; added; a file name, so without &quot;/&quot;.</extracomment>
+        <translation>Elementler tablosu</translation>
+    </message>
+    <message>
+        <source>The table was not saved as a PDF.
+
+%1</source>
+        <translation>Tablo PDF olarak kaydedilmedi.
+
+%1</translation>
+    </message>
+    <message>
+        <source>Save as PDF</source>
+        <extracomment>Title of the file dialog that saves the printed page as a PDF file.</extracomment>
+        <translation>PDF olarak kaydet</translation>
+    </message>
+    <message>
+        <source>PDF files</source>
+        <extracomment>The file dialog&apos;s filter; &quot; (*.pdf)&quot; follows.</extracomment>
+        <translation>PDF dosyaları</translation>
+    </message>
 </context>
 <context>
     <name>CopyAction</name>
@@ -639,6 +672,11 @@
     <message>
         <source>A weight in parentheses is the mass number of the longest-lived isotope.</source>
         <translation>Parantez içindeki ağırlık, en uzun ömürlü izotopun kütle numarasıdır.</translation>
+    </message>
+    <message>
+        <source>the page could not be written whole; the disk may be full</source>
+        <extracomment>Why a PDF was not saved, after its path and &quot;: &quot;, when the page could not be written to the disk.</extracomment>
+        <translation>sayfanın tamamı yazılamadı; disk dolu olabilir</translation>
     </message>
 </context>
 <context>

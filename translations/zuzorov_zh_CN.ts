@@ -115,6 +115,39 @@
         <source>Nothing was printed: no printer is ready to print the table.</source>
         <translation>未打印任何内容：没有可以打印此表的就绪打印机。</translation>
     </message>
+    <message>
+        <source>You can save the page as a PDF file instead.</source>
+        <extracomment>Under &quot;Nothing was printed: no printer is ready to print the table.&quot;, beside the button that saves the PDF.</extracomment>
+        <translation>您可以改为将此页保存为 PDF 文件。</translation>
+    </message>
+    <message>
+        <source>&amp;Save as PDF…</source>
+        <extracomment>Button that opens a file dialog to save the printed page as a PDF file.</extracomment>
+        <translation>另存为 PDF(&amp;S)…</translation>
+    </message>
+    <message>
+        <source>Chart of the elements</source>
+        <extracomment>The name the PDF file is first offered under, &quot;.pdf&quot; added; a file name, so without &quot;/&quot;.</extracomment>
+        <translation>元素周期表</translation>
+    </message>
+    <message>
+        <source>The table was not saved as a PDF.
+
+%1</source>
+        <translation>此表未保存为 PDF。
+
+%1</translation>
+    </message>
+    <message>
+        <source>Save as PDF</source>
+        <extracomment>Title of the file dialog that saves the printed page as a PDF file.</extracomment>
+        <translation>另存为 PDF</translation>
+    </message>
+    <message>
+        <source>PDF files</source>
+        <extracomment>The file dialog&apos;s filter; &quot; (*.pdf)&quot; follows.</extracomment>
+        <translation>PDF 文件</translation>
+    </message>
 </context>
 <context>
     <name>CopyAction</name>
@@ -639,6 +672,11 @@
     <message>
         <source>A weight in parentheses is the mass number of the longest-lived isotope.</source>
         <translation>加括号的数据为半衰期最长的同位素的质量数。</translation>
+    </message>
+    <message>
+        <source>the page could not be written whole; the disk may be full</source>
+        <extracomment>Why a PDF was not saved, after its path and &quot;: &quot;, when the page could not be written to the disk.</extracomment>
+        <translation>无法完整写入此页；磁盘可能已满</translation>
     </message>
 </context>
 <context>

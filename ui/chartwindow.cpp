@@ -21,6 +21,9 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCloseEvent>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
@@ -30,6 +33,7 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <algorithm>
 
 namespace {
@@ -390,5 +394,60 @@ void ChartWindow::print()
     std::unique_ptr<QPrinter> printer = m_printerFactory();
     if (printer && PrintPage::printPage(printer.get()))
         return;
-    QMessageBox::warning(this, branding::program, tr("Nothing was printed: no printer is ready to print the table."));
+    offerPdf();
+}
+
+void ChartWindow::offerPdf()
+{
+    QMessageBox offer(QMessageBox::Warning, branding::program,
+                      tr("Nothing was printed: no printer is ready to print the table."), QMessageBox::Cancel, this);
+    //: Under "Nothing was printed: no printer is ready to print the table.", beside the button that saves the PDF.
+    offer.setInformativeText(tr("You can save the page as a PDF file instead."));
+    //: Button that opens a file dialog to save the printed page as a PDF file.
+    QPushButton *save = offer.addButton(tr("&Save as PDF…"), QMessageBox::AcceptRole);
+    save->setObjectName(QStringLiteral("saveAsPdfButton"));
+    offer.setDefaultButton(save);
+    offer.exec();
+    if (offer.clickedButton() != save)
+        return;
+
+    // In the user's documents folder, or the home folder where there is none.
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (folder.isEmpty() || !QFileInfo(folder).isDir())
+        folder = QDir::homePath();
+    //: The name the PDF file is first offered under, ".pdf" added; a file name, so without "/".
+    QString suggested = QDir(folder).filePath(tr("Chart of the elements") + QStringLiteral(".pdf"));
+    for (;;) {
+        const QString chosen = choosePdfFile(suggested);
+        if (chosen.isEmpty())
+            return;
+        QString path = chosen;
+        if (!path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)) {
+            path += QStringLiteral(".pdf");
+            // A file of that name is replaced only once the file dialog has asked: it comes again, with that name.
+            if (QFileInfo::exists(path)) {
+                suggested = path;
+                continue;
+            }
+        }
+        QString error;
+        if (!PrintPage::savePdf(path, &error))
+            QMessageBox::warning(this, branding::program, tr("The table was not saved as a PDF.\n\n%1").arg(error));
+        return;
+    }
+}
+
+QString ChartWindow::choosePdfFile(const QString &suggested)
+{
+    // The desktop's own file dialog where it has one, as QFileDialog::getSaveFileName would open it; it asks
+    // before replacing a file, and adds ".pdf" to a name without a suffix.
+    //: Title of the file dialog that saves the printed page as a PDF file.
+    QFileDialog dialog(this, tr("Save as PDF"), suggested,
+                       //: The file dialog's filter; " (*.pdf)" follows.
+                       tr("PDF files") + QStringLiteral(" (*.pdf)"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(QStringLiteral("pdf"));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().constFirst();
 }

@@ -71,6 +71,10 @@ private:
     void openRanking(RankingKey key);
     void openOptions();
     void print();
+    // With nothing printed: offers to save the page as a PDF file instead, and saves it where the user says.
+    void offerPdf();
+    // The file the user chooses in the platform's file dialog, opened at suggested; empty when cancelled.
+    QString choosePdfFile(const QString &suggested);
 
     Options &m_options;
     QLocale m_nameLanguage;

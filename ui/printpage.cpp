@@ -7,8 +7,12 @@
 #include "valuetext.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QPainter>
 #include <QPrinter>
+#include <QPrinterInfo>
+#include <QSaveFile>
+#include <QTemporaryFile>
 #include <algorithm>
 
 namespace {
@@ -142,4 +146,41 @@ bool PrintPage::printPage(QPrinter *printer)
     painter.scale(fit * sx, fit * sy);
     drawPage(painter);
     return painter.end() && printer->printerState() != QPrinter::Error && printer->printerState() != QPrinter::Aborted;
+}
+
+bool PrintPage::savePdf(const QString &path, QString *error)
+{
+    auto fail = [&path, error](const QString &reason) {
+        if (error)
+            *error = path + QStringLiteral(": ") + reason;
+        return false;
+    };
+    // A printer writes only to a file that it opens by name, and does not say when a write fails. So the page is
+    // printed to a hidden file of its own beside the target, checked to be whole, and then written through
+    // QSaveFile, which puts it in place in one step, keeping a replaced file's permissions, or says why not and
+    // leaves the folder as it was. The hidden file goes in any case.
+    QTemporaryFile printed(QFileInfo(path).absolutePath() + QStringLiteral("/.zuzorov-XXXXXX.pdf"));
+    if (!printed.open())
+        return fail(printed.errorString());
+
+    // The default printer's page layout, as the printer would print it; Qt's own where there is no printer.
+    QPrinter printer(QPrinterInfo::defaultPrinter(), QPrinter::HighResolution);
+    const QPageLayout layout = printer.pageLayout();
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setPageLayout(layout);
+    printer.setDocName(branding::program);
+    printer.setOutputFileName(printed.fileName());
+    const bool ok = printPage(&printer);
+
+    // What the printer wrote, read from the start through the file's own handle. A PDF that a full disk cut short
+    // lacks its end.
+    const QByteArray pdf = printed.readAll();
+    if (!ok || !pdf.startsWith("%PDF-") || !pdf.trimmed().endsWith("%%EOF"))
+        //: Why a PDF was not saved, after its path and ": ", when the page could not be written to the disk.
+        return fail(QCoreApplication::translate("PrintPage", "the page could not be written whole; the disk may be "
+                                                             "full"));
+    QSaveFile saved(path);
+    if (!(saved.open(QIODevice::WriteOnly) && saved.write(pdf) == pdf.size() && saved.flush() && saved.commit()))
+        return fail(saved.errorString());
+    return true;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QSize>
+#include <QString>
 
 class QPainter;
 class QPrinter;
@@ -14,6 +15,11 @@ public:
 
     // Prints the page on one page of the printer; false when the printer would not print.
     static bool printPage(QPrinter *printer);
+
+    // Saves the page as a PDF file at path, as the default printer would print it: its page layout, or Qt's
+    // default one where there is no printer. The file is replaced whole or not at all. False when it could not
+    // be saved, with why in error: the path, ": " and the reason.
+    static bool savePdf(const QString &path, QString *error);
 
     // The chart picture, 753 by 1026 pixels at 96 per inch: the chart turned a quarter turn clockwise.
     static constexpr int pictureWidth = 753;

@@ -46,6 +46,8 @@ trap cleanup EXIT
 # A private home: speech without a sound card, and Orca's settings of its own.
 export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_CACHE_HOME="$work/home/.cache"
 export XDG_DATA_HOME="$work/home/.local/share" XDG_RUNTIME_DIR="$work/runtime"
+# No print server: the program finds no printer, whatever this machine has, and offers a PDF instead.
+export CUPS_SERVER="$work/no-print-server"
 mkdir -p "$XDG_CONFIG_HOME/speech-dispatcher" "$XDG_RUNTIME_DIR" "$XDG_DATA_HOME"
 chmod 700 "$XDG_RUNTIME_DIR"
 echo 'pcm.!default { type null }' >"$HOME/.asoundrc"
@@ -104,6 +106,17 @@ press() {
     fi
 }
 failed=0
+# Waits up to 10 s until the window manager has given the keyboard to the window with that title (a regular
+# expression): Orca may speak a new window's focus before it has the keyboard, and a key pressed in between goes
+# to the window beneath it.
+has_keyboard() {
+    for _ in $(seq 100); do
+        [[ $(xdotool getactivewindow getwindowname 2>/dev/null) =~ $1 ]] && return 0
+        sleep 0.1
+    done
+    echo "FAIL: the window '$1' did not get the keyboard; it went to '$(xdotool getactivewindow getwindowname 2>&1)'"
+    failed=1
+}
 hears() {
     local what=$1 key=$2 before heard wanted missing
     shift 2
@@ -179,4 +192,24 @@ hears "the Tools menu again" alt+t "Sort"
 hears "Options" o "Choose at temperature scale" "Celsius"
 hears "down to Kelvin" Down "Kelvin"
 hears "Enter in Options" Return "Helium, atomic number 2" "melts at .800000000000011 K, boils at 4.06599999999997 K"
+
+# Printing with no printer: the message box is heard as an alert, the dialog that is read out whole as it comes,
+# with its words, the offer of a PDF and the button that has the focus; Tab goes on to Cancel, and Esc leaves it
+# for the chart window (Orca names the window; it does not always say the element that has the focus again).
+has_keyboard "$title"
+hears "the File menu" alt+f "Print me a table"
+hears "Print me a table, no printer" p "alert Zuzorov" \
+    "Nothing was printed: no printer is ready to print the table. You can save the page as a PDF file instead." \
+    "Save as PDF… push button"
+has_keyboard '^Zuzorov$'
+hears "Tab to Cancel" Tab "Cancel" "push button"
+hears "Esc on the offer" Escape "Zuzorov provided by Dezeri Vuzavudurez frame"
+# Return on the offer takes its default button to the file dialog, where the name offered is heard; Esc leaves it.
+has_keyboard "$title"
+hears "the File menu once more" alt+f "Print me a table"
+hears "Print me a table again" p "alert Zuzorov" "Save as PDF… push button"
+has_keyboard '^Zuzorov$'
+hears "Return on the offer" Return "Save as PDF dialog" "Chart of the elements.pdf"
+has_keyboard '^Save as PDF$'
+hears "Esc in the file dialog" Escape "Zuzorov provided by Dezeri Vuzavudurez frame"
 exit "$failed"
