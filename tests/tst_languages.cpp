@@ -311,8 +311,11 @@ void TestLanguages::everyText_isInTheLanguage()
         QCOMPARE(f.chart->button(n)->toolTip(), names.at(i));
         QVERIFY2(gridNames.contains(names.at(i)), qPrintable(names.at(i)));
     }
-    // Copy says so in the language, and copies the panel as it reads.
-    QTest::keySequence(QApplication::focusWidget(), QKeySequence::Copy);
+    // Copy says so in the language, and copies the panel as it reads. The chart is active again after the
+    // windows and message boxes above.
+    f.chart->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(f.chart.get()));
+    QTest::keySequence(f.chart->button(elements.last()), QKeySequence::Copy);
     QVERIFY2(heard.announcements.last() != "Copied" && !heard.announcements.last().isEmpty(),
              qPrintable(heard.announcements.last()));
     const QString copied = QGuiApplication::clipboard()->text();
