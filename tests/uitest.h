@@ -207,7 +207,7 @@ private:
             // Not from within the poll's own call: a step that opens a modal window of its own (Return in a file
             // dialog that then asks whether to replace a file) waits in that window's event loop, where the poll
             // must go on for the next step.
-            QTimer::singleShot(0, this, [this, window = m_last, step = m_steps.at(done++)] {
+            QTimer::singleShot(0, this, [window = m_last, step = m_steps.at(done++)] {
                 if (window)
                     step(window);
             });

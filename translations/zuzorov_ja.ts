@@ -128,7 +128,7 @@
     <message>
         <source>Chart of the elements</source>
         <extracomment>The name the PDF file is first offered under, &quot;.pdf&quot; added; a file name, so without &quot;/&quot;.</extracomment>
-        <translation>元素の周期表</translation>
+        <translation>元素表</translation>
     </message>
     <message>
         <source>The table was not saved as a PDF.
