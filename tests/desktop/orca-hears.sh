@@ -67,11 +67,16 @@ pids+=($!)
 gsettings set org.gnome.desktop.interface toolkit-accessibility true
 gsettings set org.gnome.desktop.a11y.applications screen-reader-enabled true
 
-# Orca writes its log through a buffer; a copy of its launcher writes each line at once.
-sed "s/open(args.debug_file, 'w')/open(args.debug_file, 'w', buffering=1)/" "$(command -v orca)" >"$work/orca"
+# Orca writes its log through a buffer; a copy of its launcher writes each line at once. Orca also refuses to
+# start beside any other Orca of the same user, or with --replace kills them all: the user's own screen reader,
+# or another test's. This one keeps to the test's own display and buses, so the copy counts no other Orcas.
+sed -e "s/open(args.debug_file, 'w')/open(args.debug_file, 'w', buffering=1)/" \
+    -e 's/^def otherOrcas():/def otherOrcas():\n    return []\n\ndef otherOrcasOfTheUser():/' \
+    "$(command -v orca)" >"$work/orca"
+grep -q "^def otherOrcasOfTheUser" "$work/orca" || { echo "FAIL: Orca's launcher could not be kept from other Orcas"; exit 1; }
 log="$work/orca.log"
 interpreter=$(sed -n '1s/^#! *//p' "$(command -v orca)")
-$interpreter "$work/orca" --replace --debug-file="$log" >"$work/orca.out" 2>&1 &
+$interpreter "$work/orca" --debug-file="$log" >"$work/orca.out" 2>&1 &
 pids+=($!)
 disown $! # no word from the shell when it has to be killed at the end
 for _ in $(seq 600); do grep -q "SPEECH OUTPUT" "$log" 2>/dev/null && break; sleep 0.1; done
