@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QTest>
+#include <sys/prctl.h>
 
 // Reading and writing whole files in tests.
 
@@ -35,3 +36,9 @@ inline char *toString(TemperatureScale scale)
     }
     return qstrdup("?");
 }
+
+// A process that changes its user or its file-system user stops being dumpable (as the kernel's fs.suid_dumpable
+// says), and LeakSanitizer, which looks into the process through ptrace as it ends, is then refused: a test run as
+// root would fail in the sanitized build where it passes for an ordinary user. A test process holds no secret, so
+// it makes itself dumpable again after such a change.
+inline bool makeDumpableAgain() { return prctl(PR_SET_DUMPABLE, 1) == 0 && prctl(PR_GET_DUMPABLE) == 1; }

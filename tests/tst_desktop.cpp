@@ -3,11 +3,14 @@
 #include "rankingwindow.h"
 #include "setup.h"
 #include "splashwindow.h"
+#include "textrecorder.h"
 #include "uitest.h"
 
 #include <QAction>
 #include <QButtonGroup>
+#include <QMenu>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTableWidget>
@@ -23,6 +26,8 @@ private slots:
     void optionsReturnAndEnter_applyOnEveryDesktop_data();
     void optionsReturnAndEnter_applyOnEveryDesktop();
     void everyWindow_isCentredOnScreen();
+    void copyMenu_showsTheCopyKeys_data();
+    void copyMenu_showsTheCopyKeys();
 
 private:
     // What is wrong with the window's place: the middle of its frame must lie within two pixels of the middle
@@ -149,6 +154,47 @@ void TestDesktop::optionsReturnAndEnter_applyOnEveryDesktop()
     QCOMPARE(f.options.scale(), TemperatureScale::Kelvin);
     QCOMPARE(f.label("meltingPointLabel"), QString(" 13.86 K"));
     QTRY_VERIFY(guard.isNull());
+}
+
+// Whether a context menu shows an item's keys beside it is the desktop's choice, which Qt keeps in the
+// application's attribute Qt::AA_DontShowShortcutsInContextMenus as it starts (Debian's X11 themes, the generic one
+// and GNOME's, show them; macOS hides them, and so may a user's setting on other desktops). The Copy item shows its
+// Ctrl+C on every desktop, as the item that teaches the keys.
+void TestDesktop::copyMenu_showsTheCopyKeys_data()
+{
+    QTest::addColumn<bool>("desktopHidesKeys");
+    QTest::newRow("the desktop's own choice")
+        << QCoreApplication::testAttribute(Qt::AA_DontShowShortcutsInContextMenus);
+    QTest::newRow("a desktop that hides keys in context menus") << true;
+}
+
+void TestDesktop::copyMenu_showsTheCopyKeys()
+{
+    QFETCH(bool, desktopHidesKeys);
+    const bool desktopChoice = QCoreApplication::testAttribute(Qt::AA_DontShowShortcutsInContextMenus);
+    QCoreApplication::setAttribute(Qt::AA_DontShowShortcutsInContextMenus, desktopHidesKeys);
+    const auto restore = qScopeGuard(
+        [desktopChoice] { QCoreApplication::setAttribute(Qt::AA_DontShowShortcutsInContextMenus, desktopChoice); });
+    ChartFixture f;
+    f.chart->show();
+    QVERIFY(QTest::qWaitForWindowActive(f.chart.get()));
+    auto *name = requireChild<QLabel>(f.chart, "nameLabel");
+    QTest::mouseClick(f.chart->windowHandle(), Qt::RightButton, {},
+                      name->mapTo(f.chart.get(), QPoint(name->width() - 3, name->height() - 3)));
+    QMenu *menu = nullptr;
+    QTRY_VERIFY((menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())));
+    QCOMPARE(menu->objectName(), QString("copyMenu"));
+    QVERIFY(QTest::qWaitForWindowExposed(menu));
+    TextRecorder painted(menu->size());
+    menu->render(&painted);
+    QStringList texts;
+    for (const TextRecorder::Text &t : painted.texts)
+        texts.append(t.text);
+    // The caption may come in pieces around its underlined access key.
+    const QString shown = texts.join('|');
+    QVERIFY2(texts.removeAll("Ctrl+C") == 1, qPrintable(shown));
+    QVERIFY2(texts.join(QString()) == "Copy", qPrintable(shown));
+    menu->close();
 }
 
 QTEST_MAIN(TestDesktop)

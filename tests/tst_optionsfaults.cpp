@@ -51,6 +51,7 @@ void TestOptionsFaults::initTestCase()
         QVERIFY(setgroups(0, nullptr) == 0);
         QVERIFY(setgid(65534) == 0);
         QVERIFY(setuid(65534) == 0);
+        QVERIFY(makeDumpableAgain());
     }
     QVERIFY(geteuid() != 0);
 }

@@ -630,6 +630,8 @@ void TestPrintPage::failedSave_saysWhereAndWhyAndLeavesNoFile_data()
                                     << "Not a directory";
     QTest::newRow("full disk") << "full"
                                << "the page could not be written whole";
+    QTest::newRow("disk full after the header") << "cut short"
+                                                << "the page could not be written whole";
 }
 
 void TestPrintPage::failedSave_saysWhereAndWhyAndLeavesNoFile()
@@ -655,20 +657,23 @@ void TestPrintPage::failedSave_saysWhereAndWhyAndLeavesNoFile()
             recover = [] {
                 setfsuid(0);
                 setfsgid(0);
+                makeDumpableAgain();
             };
         }
     } else if (fault == "no folder") {
         // Not even root can make a file in a folder under a regular file.
         write(m_home + "/file", "");
         folder = m_home + "/file/folder";
-    } else if (fault == "full") {
-        // No file may grow past one byte: every write fails as on a full disk.
+    } else if (fault == "full" || fault == "cut short") {
+        // No file may grow past one byte, or past a few kilobytes: every write fails as on a full disk, at once or
+        // once the PDF's header and its first objects are written.
         std::signal(SIGXFSZ, SIG_IGN);
         auto saved = std::make_shared<rlimit>();
         getrlimit(RLIMIT_FSIZE, saved.get());
-        fail = [saved] {
+        const rlim_t limit = fault == "full" ? 1 : 8192;
+        fail = [saved, limit] {
             rlimit tiny = *saved;
-            tiny.rlim_cur = 1;
+            tiny.rlim_cur = limit;
             setrlimit(RLIMIT_FSIZE, &tiny);
         };
         recover = [saved] { setrlimit(RLIMIT_FSIZE, saved.get()); };
@@ -694,6 +699,8 @@ void TestPrintPage::failedSave_saysWhereAndWhyAndLeavesNoFile()
     printWithoutPrinter(m_chart->chart.get());
     if (recover)
         recover();
+    // As the test ends, the sanitized build's leak check looks into the process, which only a dumpable one allows.
+    QCOMPARE(prctl(PR_GET_DUMPABLE), 1);
     QTRY_VERIFY(!QApplication::activeModalWidget());
     QCOMPARE(steps.done, 3);
     QVERIFY2(steps.unexpected.isEmpty(), qPrintable(steps.unexpected.join('\n')));

@@ -15,6 +15,7 @@ fail() { echo "FAIL: $*"; exit 1; }
 for tool in Xvfb "$wm" xprop xmessage xdotool xev xwininfo dbus-daemon dbus-send gdbus setpriv; do
     command -v "$tool" >/dev/null || skip "$tool is not installed"
 done
+/usr/bin/python3 -c "import Xlib" 2>/dev/null || skip "python3-xlib is not installed"
 
 work=$(mktemp -d)
 pids=()
@@ -195,25 +196,32 @@ echo "  the chart is shown again and active"
 
 echo "2. the chart covered by another program's window"
 cover
-# The startup notification's messages on the root window, to see that the launch is ended.
-xev -root -event property >"$work/logs/startup-info.log" 2>&1 &
+# The startup notification's messages as they reach the root window, read as a desktop's launch feedback reads
+# them, to see that the launch is ended.
+/usr/bin/python3 "$(dirname "$0")/startup-info.py" >"$work/logs/startup-info.log" 2>&1 &
 watcher=$!
 pids+=($watcher)
-sleep 0.5
+for _ in $(seq 100); do
+    grep -qx ready "$work/logs/startup-info.log" && break
+    sleep 0.1
+done
+grep -qx ready "$work/logs/startup-info.log" ||
+    fail "the startup notification listener did not start: $(cat "$work/logs/startup-info.log")"
 id=$(launch_id)
 second_start DESKTOP_STARTUP_ID="$id"
 becomes_active "$chart" || fail "the chart is not active (active: $(xdotool getactivewindow 2>/dev/null))"
 becomes_top "$chart" || fail "the chart is not on top"
 echo "  the chart is active and on top"
-pieces=$(((${#id} + 12 + 19) / 20)) # "remove: ID=" and the closing zero byte, in pieces of 20 bytes
 for _ in $(seq 50); do
-    [ "$(grep -c '(_NET_STARTUP_INFO' "$work/logs/startup-info.log")" -ge "$pieces" ] && break
+    [ "$(grep -cvx ready "$work/logs/startup-info.log")" -ge 1 ] && break
     sleep 0.1
 done
+sleep 0.2 # a stray message after the first would show too
 kill "$watcher"
-[ "$(grep -c '(_NET_STARTUP_INFO_BEGIN)' "$work/logs/startup-info.log")" -eq 1 ] &&
-    [ "$(grep -c '(_NET_STARTUP_INFO)' "$work/logs/startup-info.log")" -eq $((pieces - 1)) ] ||
-    fail "the launch was not ended by one startup notification message in $pieces pieces"
+expected="b'remove: ID=$id'"
+[ "$(grep -vx ready "$work/logs/startup-info.log")" = "$expected" ] ||
+    fail "the launch was not ended by the one message $expected; the root window received:
+$(grep -vx ready "$work/logs/startup-info.log")"
 echo "  the launch was ended by its startup notification message"
 
 if [ "$wm" = xfwm4 ]; then

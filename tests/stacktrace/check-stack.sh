@@ -12,6 +12,6 @@ fail() { echo "FAIL: $*"; exit 1; }
 [ "$status" -ne 0 ] || fail "the hung test function ended as if it had passed"
 grep -q "Test function timed out" <<<"$output" || fail "the watchdog did not end the hung test function"
 grep -q "=== Stack trace ===" <<<"$output" || fail "no stack trace was printed"
-grep -Eq "^#[0-9]+ .*TestHangs::waitsForAnAnswerThatNeverComes" <<<"$output" ||
+grep -Eq "^#[0-9]+ .*[^A-Za-z]waitForAnAnswerThatNeverComes\b" <<<"$output" ||
     fail "the stack does not show the test function that hung"
 echo "ok: the hung test function was ended and its stack shown"
