@@ -1,12 +1,14 @@
 #include "program.h"
 
 #include "applicationservice.h"
+#include "branding.h"
 #include "icons.h"
 #include "splashwindow.h"
 #include "windowactivation.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QMessageBox>
 #include <QTimer>
 #include <cstdio>
 
@@ -21,7 +23,7 @@ ProgramSetup ProgramSetup::standard(const QString &programDir, const QString &in
     setup.programDir = programDir;
     // Installed, the program lives in a system directory that is no place for a user's file, not even root's.
     if (QDir(programDir) == QDir(installDir))
-        setup.programFile = Options::ReadOnly;
+        setup.programFile = Options::ProgramFile::ReadOnly;
     setup.lockPath = SingleCopyLock::standardPath();
     return setup;
 }
@@ -37,13 +39,13 @@ Program::~Program() = default;
 bool Program::start()
 {
     switch (m_lock.acquire()) {
-    case SingleCopyLock::HeldByRunningCopy:
+    case SingleCopyLock::Outcome::HeldByRunningCopy:
         return false;
-    case SingleCopyLock::Unavailable:
+    case SingleCopyLock::Outcome::Unavailable:
         std::fprintf(stderr, "zuzorov: %s\n",
                      qPrintable(tr("%1, so another copy may be running too; starting anyway.").arg(m_lock.why())));
         break;
-    case SingleCopyLock::Taken:
+    case SingleCopyLock::Outcome::Taken:
         break;
     }
     m_options.load();
@@ -89,6 +91,13 @@ void Program::bringForward(const LaunchTokens &tokens)
 
 void Program::end()
 {
+    // The scale chosen is kept for the next start, or the user learns why not while the chart still shows.
+    if (!m_options.save())
+        QMessageBox::warning(m_chart.get(), branding::program,
+                             QCoreApplication::translate("ChartWindow",
+                                                         "The temperature scale could not be saved, so it will not "
+                                                         "be kept for the next start.\n\n%1")
+                                 .arg(m_options.saveError()));
     // Every window goes and the event loop stops: nothing else of this run happens. A later start no longer
     // reaches this copy on the bus.
     m_service.reset();

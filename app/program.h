@@ -13,8 +13,8 @@ class SplashWindow;
 
 // What a run of the program depends on outside itself; tests replace any of it.
 struct ProgramSetup {
-    QString programDir;                                       // holds options.txt
-    Options::ProgramFile programFile = Options::ReadAndWrite; // ReadOnly where the program is installed
+    QString programDir;                                                    // holds options.txt
+    Options::ProgramFile programFile = Options::ProgramFile::ReadAndWrite; // ReadOnly where the program is installed
     QString userDir;     // per-user fallback for options.txt; empty: the usual place
     QString lockPath;    // held while a copy runs
     int splashMs = 1500; // how long the splash shows
@@ -28,8 +28,8 @@ struct ProgramSetup {
 };
 
 // One run of the program: refuses a second copy, loads the data and the scale, shows the splash and then
-// the chart window, and ends when the user confirms quitting. Once the chart shows, a later start reaches it on
-// the session bus (ApplicationService) and brings its window forward.
+// the chart window, and ends when the user confirms quitting, keeping the scale for the next start. Once the chart
+// shows, a later start reaches it on the session bus (ApplicationService) and brings its window forward.
 class Program : public QObject {
     Q_OBJECT
 

@@ -24,7 +24,7 @@ SingleCopyLock::Outcome SingleCopyLock::acquire()
     const QString dir = QFileInfo(m_path).path();
     if (!QDir().mkpath(dir)) {
         m_why = QCoreApplication::translate("SingleCopyLock", "the folder %1 cannot be created").arg(dir);
-        return Unavailable;
+        return Outcome::Unavailable;
     }
     m_lock = std::make_unique<QLockFile>(m_path);
     // A lock is never stale by age: only when it does not name a running copy of this program, which QLockFile
@@ -32,19 +32,19 @@ SingleCopyLock::Outcome SingleCopyLock::acquire()
     m_lock->setStaleLockTime(0);
     for (int attempt = 0; attempt < 2; ++attempt) {
         if (m_lock->tryLock(0))
-            return Taken;
+            return Outcome::Taken;
         if (m_lock->error() != QLockFile::LockFailedError)
             break;
         if (holderNamed())
-            return HeldByRunningCopy;
+            return Outcome::HeldByRunningCopy;
         // Still empty or unreadable: no copy of this program wrote it.
         if (!m_lock->removeStaleLockFile() && QFileInfo::exists(m_path))
-            return HeldByRunningCopy;
+            return Outcome::HeldByRunningCopy;
     }
     m_why = m_lock->error() == QLockFile::PermissionError
                 ? QCoreApplication::translate("SingleCopyLock", "%1 cannot be written").arg(m_path)
                 : QCoreApplication::translate("SingleCopyLock", "%1 cannot be used").arg(m_path);
-    return Unavailable;
+    return Outcome::Unavailable;
 }
 
 bool SingleCopyLock::holderNamed() const

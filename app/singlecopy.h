@@ -7,7 +7,7 @@
 // Keeps the program to one running copy per user: a lock file that names the running copy holding it.
 class SingleCopyLock {
 public:
-    enum Outcome {
+    enum class Outcome {
         Taken,             // this copy runs alone
         HeldByRunningCopy, // another copy of this program runs
         Unavailable,       // no lock could be taken at all; why() says what stopped it

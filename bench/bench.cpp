@@ -26,6 +26,7 @@
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QSignalSpy>
+#include <QTableView>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -123,7 +124,7 @@ void openAndClose(int times, const std::function<QWidget *()> &open)
     PaintWatch grid(qApp);
     for (int i = 0; i < times; ++i) {
         QPointer<QWidget> window = open();
-        grid.watch(window->findChild<QTableWidget *>()->viewport());
+        grid.watch(window->findChild<QTableView *>()->viewport());
         grid.wait();
         window->close();
         while (window) {

@@ -1,14 +1,29 @@
 #include "catalogue.h"
 
+#include "valuetext.h"
+
 #include <QCoreApplication>
 #include <array>
 
 namespace {
 
+// An element as the catalogue is written: weights and temperatures as the texts they were published with, which
+// also give the digits they are shown with.
+struct WrittenElement {
+    int number;
+    const char *symbol; // "La*" and "Ac*" carry the mark of the series drawn below the main body
+    const char *name;
+    const char *weight;       // a text ending in ".0" is a mass number
+    const char *meltingPoint; // degrees Celsius, or "unknown"
+    const char *boilingPoint; // degrees Celsius, or "unknown"
+    int row;                  // 1 to 7 periods, 8 lanthanides, 9 actinides
+    int column;               // group in rows 1 to 7, place in the series in rows 8 and 9
+};
+
 /* TRANSLATOR Element
    The names of the chemical elements, as the panel, the ranking grid and the printed chart show them: each
    language's standard name of the element, capitalised as a name standing alone. */
-const std::array<ElementEntry, elementCount> catalogue = {{
+const std::array<WrittenElement, elementCount> writtenCatalogue = {{
     {1, "H", QT_TRANSLATE_NOOP("Element", "Hydrogen"), "1.0079", "-259.14", "-252.87", 1, 1},
     {2, "He", QT_TRANSLATE_NOOP("Element", "Helium"), "4.002602", "-272.2", "-268.934", 1, 18},
     {3, "Li", QT_TRANSLATE_NOOP("Element", "Lithium"), "6.941", "180.54", "1347", 2, 1},
@@ -120,12 +135,59 @@ const std::array<ElementEntry, elementCount> catalogue = {{
     {109, "Mt", QT_TRANSLATE_NOOP("Element", "Meitnerium"), "267.0", "unknown", "unknown", 7, 9},
 }};
 
+int decimalsOf(const QString &text)
+{
+    const qsizetype point = text.indexOf(QLatin1Char('.'));
+    return point < 0 ? 0 : static_cast<int>(text.size() - point - 1);
+}
+
+std::optional<Temperature> temperatureOf(const char *written)
+{
+    const QString text = QLatin1String(written);
+    if (text == QLatin1String("unknown"))
+        return std::nullopt;
+    return Temperature{leadingNumber(text), decimalsOf(text)};
+}
+
+Element elementOf(const WrittenElement &w)
+{
+    QString symbol = QLatin1String(w.symbol);
+    const bool marksSeries = symbol.endsWith(QLatin1Char('*'));
+    if (marksSeries)
+        symbol.chop(1);
+    const QString weight = QLatin1String(w.weight);
+    const bool isMassNumber = weight.endsWith(QLatin1String(".0"));
+    const AtomicWeight atomicWeight{leadingNumber(weight), isMassNumber ? 0 : decimalsOf(weight), isMassNumber};
+    const Series series = w.row == 8 ? Series::Lanthanides : w.row == 9 ? Series::Actinides : Series::None;
+    const int period = series == Series::None ? w.row : series == Series::Lanthanides ? 6 : 7;
+    return {w.number,
+            symbol,
+            w.name,
+            atomicWeight,
+            temperatureOf(w.meltingPoint),
+            temperatureOf(w.boilingPoint),
+            {series, period, w.column},
+            marksSeries};
+}
+
+// The written catalogue read once, on first use.
+const std::array<Element, elementCount> &catalogue()
+{
+    static const std::array<Element, elementCount> elements = [] {
+        std::array<Element, elementCount> read{};
+        for (std::size_t i = 0; i < read.size(); ++i)
+            read[i] = elementOf(writtenCatalogue[i]);
+        return read;
+    }();
+    return elements;
+}
+
 } // namespace
 
-const ElementEntry &element(int n)
+const Element &element(int n)
 {
     Q_ASSERT(n >= 1 && n <= elementCount);
-    return catalogue[static_cast<std::size_t>(n - 1)];
+    return catalogue()[static_cast<std::size_t>(n - 1)];
 }
 
 QString elementName(int n) { return QCoreApplication::translate("Element", element(n).name); }

@@ -1,26 +1,51 @@
 #pragma once
 
 #include <QString>
+#include <optional>
 
-// The elements' data, one entry per element, and their names in the user's language.
+// The elements' data as values, one entry per element, and their names in the user's language.
 
-// One element of the chart as the program stores it. Weights and temperatures stay texts, character for
-// character, and only become numbers through leadingNumber() where a rule needs one.
-struct ElementEntry {
-    int number;               // atomic number, 1 to 109
-    const char *symbol;       // "La*" and "Ac*" carry the mark of the series drawn below the main body
-    const char *name;         // English; elementName() gives it in the user's language
-    const char *weight;       // a text ending in ".0" is a mass number
-    const char *meltingPoint; // degrees Celsius, or "unknown"
-    const char *boilingPoint; // degrees Celsius, or "unknown"
-    int row;                  // 1 to 7 periods, 8 lanthanides, 9 actinides
-    int column;               // group in rows 1 to 7, place in the series in rows 8 and 9
+// The two rows drawn beneath the chart's main body; None for an element of the main body.
+enum class Series { None, Lanthanides, Actinides };
+
+// An atomic weight as the catalogue knows it. A mass number (the weight of the longest-lived isotope of an element
+// with no stable one) is a whole number and shown in parentheses.
+struct AtomicWeight {
+    double value;
+    int decimals; // the digits after the point it is shown with
+    bool isMassNumber;
+};
+
+// A measured melting or boiling point.
+struct Temperature {
+    double celsius;
+    int decimals; // the digits after the point it is shown with in degrees Celsius
+};
+
+// Where an element stands on the chart: a period and group in the main body, or a place in one of the series rows.
+struct ChartCell {
+    Series series; // Series::None: the main body
+    int period;    // 1 to 7; also for the series, whose elements belong to periods 6 and 7
+    int column;    // the group, 1 to 18, in the main body; the place, 1 to 14, in a series row
+};
+
+// One element of the chart.
+struct Element {
+    int number; // atomic number, 1 to 109
+    QString symbol;
+    const char *name; // English; elementName() gives it in the user's language
+    AtomicWeight weight;
+    std::optional<Temperature> meltingPoint; // none where it is not known
+    std::optional<Temperature> boilingPoint;
+    ChartCell cell;
+    // Lanthanum and actinium stand in the main body for the series row beneath it and carry its mark.
+    bool marksSeries;
 };
 
 constexpr int elementCount = 109;
 
-// The catalogue entry of element n, 1 to 109.
-const ElementEntry &element(int n);
+// Element n, 1 to 109.
+const Element &element(int n);
 
 // The name of element n as the user reads it: in the language of the installed translation, else English.
 QString elementName(int n);

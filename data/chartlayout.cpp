@@ -1,21 +1,30 @@
 #include "chartlayout.h"
 
-#include "catalogue.h"
-
+#include <QtMath>
 #include <cstdlib>
 
 namespace {
 
 constexpr int pitch = 360; // twips from one chart column or row to the next
+constexpr ChartGeometry screenGeometry{600, 840, pitch, pitch, 240};
 
 } // namespace
 
+QPointF chartCellCorner(const ChartCell &cell, const ChartGeometry &geometry)
+{
+    if (cell.series == Series::None)
+        return {geometry.left + (cell.column - 1) * geometry.columnPitch,
+                geometry.top + (cell.period - 1) * geometry.rowPitch};
+    constexpr double seriesIndent = 600.0 / 360.0;
+    const int seriesRow = cell.series == Series::Lanthanides ? 0 : 1;
+    return {geometry.left + (cell.column - 1 + seriesIndent) * geometry.columnPitch,
+            geometry.top + 7 * geometry.rowPitch + geometry.seriesGap + seriesRow * geometry.rowPitch};
+}
+
 QPoint chartPosition(int n)
 {
-    const ElementEntry &e = element(n);
-    if (e.row <= 7)
-        return {600 + pitch * (e.column - 1), 840 + pitch * (e.row - 1)};
-    return {1200 + pitch * (e.column - 1), e.row == 8 ? 3600 : 3960};
+    const QPointF corner = chartCellCorner(element(n).cell, screenGeometry);
+    return {qRound(corner.x()), qRound(corner.y())};
 }
 
 int chartNeighbour(int n, ChartDirection direction)

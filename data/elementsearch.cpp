@@ -8,7 +8,7 @@ namespace {
 // and "２６" as "Fe" and "26"), case folded. Accents stay: a symbol has none.
 QString plainText(const QString &text) { return text.normalized(QString::NormalizationForm_KC).toCaseFolded(); }
 
-QString symbolText(int n) { return QString::fromLatin1(element(n).symbol).remove(QLatin1Char('*')).toCaseFolded(); }
+QString foldedSymbol(int n) { return element(n).symbol.toCaseFolded(); }
 
 // A text as names are compared with it. Decomposed (NFKD), so that an accented letter is its base letter and its
 // accent, and a compatibility form its plain one (half-width katakana full-width); then without the accents of
@@ -45,7 +45,7 @@ int findElement(const QString &typed)
         return 0;
     const QString plain = plainText(typed);
     for (int n = 1; n <= elementCount; ++n)
-        if (symbolText(n) == plain)
+        if (foldedSymbol(n) == plain)
             return n;
     for (int n = 1; n <= elementCount; ++n)
         if (QString::number(n) == plain)
@@ -55,7 +55,7 @@ int findElement(const QString &typed)
         if (beginsWith(nameKey(elementName(n)), key))
             return n;
     for (int n = 1; n <= elementCount; ++n)
-        if (symbolText(n).startsWith(plain))
+        if (foldedSymbol(n).startsWith(plain))
             return n;
     return 0;
 }

@@ -15,14 +15,11 @@ using ElementOrder = std::function<bool(int, int)>; // whether element a ranks b
 // Texts in the order of a sorted list, whatever the user's locale: alphabetical with case ignored, compared
 // character by character, so that a blank sorts before "*", "*" before the digits and the digits before the
 // letters, and a text before any longer text it begins.
-bool textBefore(const char *a, const char *b)
-{
-    return QLatin1String(a).compare(QLatin1String(b), Qt::CaseInsensitive) < 0;
-}
+bool textBefore(const QString &a, const QString &b) { return a.compare(b, Qt::CaseInsensitive) < 0; }
 
-// Weights and temperatures rank by the number their text begins with. A temperature that is not known has none
-// and ranks as 0 degrees Celsius: after every element that melts or boils below freezing, before the rest.
-double rankingValue(const char *text) { return leadingNumber(QLatin1String(text)); }
+// A temperature that is not known ranks as 0 degrees Celsius: after every element that melts or boils below
+// freezing, before the rest.
+double rankingValue(const std::optional<Temperature> &t) { return t ? t->celsius : 0.0; }
 
 ElementOrder orderOf(RankingKey key)
 {
@@ -30,11 +27,12 @@ ElementOrder orderOf(RankingKey key)
     case RankingKey::AtomicNumber:
         return [](int a, int b) { return a < b; };
     case RankingKey::Name:
-        return [](int a, int b) { return textBefore(element(a).name, element(b).name); };
+        return [](int a, int b) { return textBefore(QLatin1String(element(a).name), QLatin1String(element(b).name)); };
     case RankingKey::Symbol:
-        return [](int a, int b) { return textBefore(element(a).symbol, element(b).symbol); };
+        // By the symbols as the grid shows them, with the mark of a series.
+        return [](int a, int b) { return textBefore(symbolText(element(a)), symbolText(element(b))); };
     case RankingKey::AtomicWeight:
-        return [](int a, int b) { return rankingValue(element(a).weight) < rankingValue(element(b).weight); };
+        return [](int a, int b) { return element(a).weight.value < element(b).weight.value; };
     case RankingKey::MeltingPoint:
         return
             [](int a, int b) { return rankingValue(element(a).meltingPoint) < rankingValue(element(b).meltingPoint); };

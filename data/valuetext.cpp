@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -124,25 +125,48 @@ QString numberText(double value)
     return QString::fromLatin1(" " + out);
 }
 
-QString weightText(const QString &weight)
+QString fixedText(double value, int decimals)
 {
-    if (weight.endsWith(QLatin1String(".0")))
-        return QLatin1Char('(') + weight.left(weight.size() - 2) + QLatin1Char(')');
-    return weight;
+    // Room for the largest double written out whole, and the digits after its point.
+    std::string buf(static_cast<std::size_t>(330 + std::max(decimals, 0)), '\0');
+    const auto res = std::to_chars(buf.data(), buf.data() + buf.size(), value, std::chars_format::fixed, decimals);
+    return QString::fromLatin1(buf.data(), res.ptr - buf.data());
 }
 
-QString temperatureText(const QString &celsius, TemperatureScale scale)
+QString weightText(const AtomicWeight &weight)
 {
-    if (celsius == QLatin1String("unknown"))
+    if (weight.isMassNumber)
+        return QLatin1Char('(') + fixedText(weight.value, 0) + QLatin1Char(')');
+    return fixedText(weight.value, weight.decimals);
+}
+
+double inScale(double celsius, TemperatureScale scale)
+{
+    switch (scale) {
+    case TemperatureScale::Celsius:
+        return celsius;
+    case TemperatureScale::Fahrenheit:
+        return celsius * 1.8 + 32;
+    case TemperatureScale::Kelvin:
+        return celsius + 273;
+    }
+    Q_UNREACHABLE();
+}
+
+QString temperatureText(const std::optional<Temperature> &temperature, TemperatureScale scale)
+{
+    if (!temperature)
         //: Shown for a melting or boiling point that is not known, in the panel and in the ranking grid.
         return QCoreApplication::translate("Temperature", "unknown");
     switch (scale) {
     case TemperatureScale::Celsius:
-        return celsius + QLatin1String(" C");
+        return fixedText(temperature->celsius, temperature->decimals) + QLatin1String(" C");
     case TemperatureScale::Fahrenheit:
-        return numberText(leadingNumber(celsius) * 1.8 + 32) + QLatin1String(" F");
+        return numberText(inScale(temperature->celsius, scale)) + QLatin1String(" F");
     case TemperatureScale::Kelvin:
-        return numberText(leadingNumber(celsius) + 273) + QLatin1String(" K");
+        return numberText(inScale(temperature->celsius, scale)) + QLatin1String(" K");
     }
     Q_UNREACHABLE();
 }
+
+QString symbolText(const Element &e) { return e.marksSeries ? e.symbol + QLatin1Char('*') : e.symbol; }

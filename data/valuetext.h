@@ -1,11 +1,13 @@
 #pragma once
 
+#include "catalogue.h"
 #include "temperaturescale.h"
 
 #include <QString>
+#include <optional>
 
-// The rules that turn stored weight and temperature texts into numbers and display texts. They never
-// depend on the user's locale: the decimal point is "." both ways.
+// The texts the program shows for the elements' values, and the rule that reads a number from the written
+// catalogue. They never depend on the user's locale: the decimal point is "." both ways.
 
 // Reads the number at the front of a text, after removing every blank, tab and line feed; 0 when none.
 double leadingNumber(const QString &text);
@@ -13,8 +15,18 @@ double leadingNumber(const QString &text);
 // Plain decimal to 15 significant digits, no digit before the point below 1, a blank before values >= 0.
 QString numberText(double value);
 
-// A weight ending in ".0" is a mass number and is shown in parentheses without it.
-QString weightText(const QString &weight);
+// A value with a given number of digits after the point, rounded; no point when there are none.
+QString fixedText(double value, int decimals);
 
-// A stored Celsius text as shown in a scale, with the scale's letter; "unknown" in the user's language.
-QString temperatureText(const QString &celsius, TemperatureScale scale);
+// A weight with its digits; a mass number in parentheses, as a whole number.
+QString weightText(const AtomicWeight &weight);
+
+// A temperature in degrees Celsius converted to a scale: K = C + 273, F = C * 1.8 + 32.
+double inScale(double celsius, TemperatureScale scale);
+
+// A temperature as shown in a scale, with the scale's letter: in degrees Celsius with the digits it was measured
+// with, in the other scales as numberText() writes the converted value; "unknown" in the user's language.
+QString temperatureText(const std::optional<Temperature> &temperature, TemperatureScale scale);
+
+// The symbol as the chart shows it: lanthanum's and actinium's with the mark of their series, "La*" and "Ac*".
+QString symbolText(const Element &e);

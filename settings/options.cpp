@@ -1,10 +1,11 @@
 #include "options.h"
 
+#include "wholefile.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 namespace {
@@ -24,8 +25,8 @@ void touch(const QString &path)
 
 } // namespace
 
-Options::Options(QString programDir, QString userDir, ProgramFile programFile)
-    : m_programDir(std::move(programDir)), m_userDir(std::move(userDir)), m_programFileUse(programFile)
+Options::Options(QString programDir, QString userDir, ProgramFile programFile, QObject *parent)
+    : QObject(parent), m_programDir(std::move(programDir)), m_userDir(std::move(userDir)), m_programFileUse(programFile)
 {
     if (m_userDir.isEmpty())
         m_userDir = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
@@ -39,15 +40,23 @@ bool Options::programFileUsable() const
 {
     // The file is replaced as a whole when saved, which takes a directory that can be written; a file that
     // cannot be both read and written is left as it is.
-    if (m_programFileUse == ReadOnly)
+    if (m_programFileUse == ProgramFile::ReadOnly)
         return false;
     const QFileInfo file(programFile());
     return file.isFile() && file.isReadable() && file.isWritable() && QFileInfo(m_programDir).isWritable();
 }
 
+void Options::setScale(TemperatureScale scale)
+{
+    if (scale == m_scale)
+        return;
+    m_scale = scale;
+    emit scaleChanged(scale);
+}
+
 void Options::load()
 {
-    if (m_programFileUse == ReadAndWrite)
+    if (m_programFileUse == ProgramFile::ReadAndWrite)
         touch(programFile());
     m_filePath = programFileUsable() ? programFile() : userFile();
     // Until the user has a file of their own, the scale comes from the program's file.
@@ -55,7 +64,7 @@ void Options::load()
     QFile file(from);
     if (!file.open(QIODevice::ReadOnly))
         return; // the scale stays as it was
-    m_scale = parseScale(file.read(readLimit));
+    setScale(parseScale(file.read(readLimit)));
 }
 
 bool Options::write(const QString &path)
@@ -65,12 +74,10 @@ bool Options::write(const QString &path)
         m_saveError += QCoreApplication::translate("Options", "%1: its folder cannot be created").arg(path) + '\n';
         return false;
     }
-    // QSaveFile keeps the old file's permissions. A short write (a full disk) must not be committed: flush()
-    // says whether everything reached the file.
-    QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly) && file.write(line) == line.size() && file.flush() && file.commit())
+    QString why;
+    if (writeWholeFile(path, line, &why))
         return true;
-    m_saveError += path + QStringLiteral(": ") + file.errorString() + '\n';
+    m_saveError += path + QStringLiteral(": ") + why + '\n';
     return false;
 }
 

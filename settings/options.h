@@ -2,23 +2,28 @@
 
 #include "temperaturescale.h"
 
+#include <QObject>
 #include <QString>
 
 // The user's temperature scale and the one-line options file that keeps it between runs.
 // The file is "options.txt" in the program's directory while that file can be read and replaced there; otherwise
 // (an installed program, a read-only file) the scale is saved in "options.txt" in the per-user configuration
 // directory, which starts from the program's file until it exists.
-class Options {
+class Options : public QObject {
+    Q_OBJECT
+
 public:
     // An installed program's directory belongs to the system: its file is read, never made or written, even by
     // a user who could.
-    enum ProgramFile { ReadAndWrite, ReadOnly };
+    enum class ProgramFile { ReadAndWrite, ReadOnly };
 
     // userDir defaults to the per-user configuration directory.
-    explicit Options(QString programDir, QString userDir = QString(), ProgramFile programFile = ReadAndWrite);
+    explicit Options(QString programDir, QString userDir = QString(),
+                     ProgramFile programFile = ProgramFile::ReadAndWrite, QObject *parent = nullptr);
 
     TemperatureScale scale() const { return m_scale; }
-    void setScale(TemperatureScale scale) { m_scale = scale; }
+    // Emits scaleChanged() when the scale is another than before.
+    void setScale(TemperatureScale scale);
 
     // Creates the program's file when it is missing and reads the first item: 1, 2 or 3; anything else gives
     // Celsius.
@@ -32,6 +37,10 @@ public:
     // Why the last save() failed: one line for each file tried, with its path.
     QString saveError() const { return m_saveError; }
 
+signals:
+    // What shows a temperature shows it in the new scale.
+    void scaleChanged(TemperatureScale scale);
+
 private:
     QString programFile() const;
     QString userFile() const;
@@ -42,7 +51,7 @@ private:
     QString m_userDir;
     QString m_filePath;
     QString m_saveError;
-    ProgramFile m_programFileUse = ReadAndWrite;
+    ProgramFile m_programFileUse = ProgramFile::ReadAndWrite;
     TemperatureScale m_scale = TemperatureScale::Celsius;
 };
 

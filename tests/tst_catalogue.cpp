@@ -1,5 +1,6 @@
 #include "catalogue.h"
 #include "chartlayout.h"
+#include "elementsasshown.h"
 #include "valuetext.h"
 
 #include <QMap>
@@ -7,8 +8,9 @@
 #include <QTest>
 
 Q_DECLARE_METATYPE(ChartDirection)
+Q_DECLARE_METATYPE(Series)
 
-// The catalogue's texts, its temperatures that are not known, and the chart's places and neighbours.
+// The catalogue's values, its temperatures that are not known, and the chart's places and neighbours.
 class TestCatalogue : public QObject {
     Q_OBJECT
 
@@ -16,6 +18,8 @@ private slots:
     void entries_data();
     void entries();
     void everyChartPlaceUsedOnce();
+    void chartPosition_everyElementAsBefore();
+    void chartCellCorner_sameRuleInAnyMeasure();
     void chartposition_places_data();
     void chartposition_places();
     void chartNeighbour_followsTheLayout_data();
@@ -28,127 +32,132 @@ private slots:
 
 void TestCatalogue::entries_data()
 {
+    // A temperature that is not known is an invalid QVariant.
     QTest::addColumn<int>("n");
     QTest::addColumn<QString>("symbol");
     QTest::addColumn<QString>("name");
-    QTest::addColumn<QString>("weight");
-    QTest::addColumn<QString>("melt");
-    QTest::addColumn<QString>("boil");
+    QTest::addColumn<double>("weight");
+    QTest::addColumn<int>("weightDecimals");
+    QTest::addColumn<bool>("massNumber");
+    QTest::addColumn<QVariant>("melt");
+    QTest::addColumn<int>("meltDecimals");
+    QTest::addColumn<QVariant>("boil");
+    QTest::addColumn<int>("boilDecimals");
+    QTest::addColumn<Series>("series");
+    QTest::addColumn<int>("period");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<bool>("marksSeries");
+    const QVariant unknown;
     QTest::newRow("hydrogen") << 1 << "H"
-                              << "Hydrogen"
-                              << "1.0079"
-                              << "-259.14"
-                              << "-252.87";
-    QTest::newRow("fluorine") << 9 << "F"
-                              << "Fluorine"
-                              << "18.9984032"
-                              << "-219.62"
-                              << "-188.14";
-    QTest::newRow("magnesium") << 12 << "Mg"
-                               << "Magnesium"
-                               << "24.3050"
-                               << "648.8"
-                               << "1090";
-    QTest::newRow("aluminum") << 13 << "Al"
-                              << "Aluminum"
-                              << "26.981539"
-                              << "660.37"
-                              << "2467";
-    QTest::newRow("iron") << 26 << "Fe"
-                          << "Iron"
-                          << "55.847"
-                          << "1535"
-                          << "2750";
-    QTest::newRow("krypton") << 36 << "Kr"
-                             << "Krypton"
-                             << "83.80"
-                             << "-156.6"
-                             << "-152.30";
-    QTest::newRow("molybdenum") << 42 << "Mo"
-                                << "Molybdenum"
-                                << "95.94"
-                                << "2617"
-                                << "4612";
-    QTest::newRow("cadmium") << 48 << "Cd"
-                             << "Cadmium"
-                             << "112.411"
-                             << "320.9"
-                             << "765";
-    QTest::newRow("tin") << 50 << "Sn"
-                         << "Tin"
-                         << "118.710"
-                         << "231.9681"
-                         << "2270";
+                              << "Hydrogen" << 1.0079 << 4 << false << QVariant(-259.14) << 2 << QVariant(-252.87) << 2
+                              << Series::None << 1 << 1 << false;
+    QTest::newRow("magnesium, a weight with a last zero") << 12 << "Mg"
+                                                          << "Magnesium" << 24.305 << 4 << false << QVariant(648.8) << 1
+                                                          << QVariant(1090.0) << 0 << Series::None << 3 << 2 << false;
+    QTest::newRow("krypton, a temperature with a last zero")
+        << 36 << "Kr"
+        << "Krypton" << 83.8 << 2 << false << QVariant(-156.6) << 1 << QVariant(-152.3) << 2 << Series::None << 4 << 18
+        << false;
     QTest::newRow("cesium") << 55 << "Cs"
-                            << "Cesium"
-                            << "132.90543"
-                            << "28.40"
-                            << "678.4";
-    QTest::newRow("lanthanum") << 57 << "La*"
-                               << "Lanthanum"
-                               << "138.9055"
-                               << "920"
-                               << "3454";
-    QTest::newRow("dysprosium") << 66 << "Dy"
-                                << "Dysprosium"
-                                << "162.50"
-                                << "1409"
-                                << "2335";
-    QTest::newRow("actinium") << 89 << "Ac*"
-                              << "Actinium"
-                              << "227.0"
-                              << "1050"
-                              << "3200";
-    QTest::newRow("protactinium") << 91 << "Pa"
-                                  << "Protactinium"
-                                  << "231.0"
-                                  << "unknown"
-                                  << "unknown";
-    QTest::newRow("curium") << 96 << "Cm"
-                            << "Curium"
-                            << "247.0"
-                            << "1340"
-                            << "unknown";
-    QTest::newRow("nobelium") << 102 << "No"
-                              << "Nobelium"
-                              << "259.0"
-                              << "unknown"
-                              << "unknown";
+                            << "Cesium" << 132.90543 << 5 << false << QVariant(28.4) << 2 << QVariant(678.4) << 1
+                            << Series::None << 6 << 1 << false;
+    QTest::newRow("lanthanum marks its series") << 57 << "La"
+                                                << "Lanthanum" << 138.9055 << 4 << false << QVariant(920.0) << 0
+                                                << QVariant(3454.0) << 0 << Series::None << 6 << 3 << true;
+    QTest::newRow("cerium, first of the lanthanides")
+        << 58 << "Ce"
+        << "Cerium" << 140.115 << 3 << false << QVariant(798.0) << 0 << QVariant(3257.0) << 0 << Series::Lanthanides
+        << 6 << 1 << false;
+    QTest::newRow("lutetium, last of the lanthanides")
+        << 71 << "Lu"
+        << "Lutetium" << 174.967 << 3 << false << QVariant(1656.0) << 0 << QVariant(3315.0) << 0 << Series::Lanthanides
+        << 6 << 14 << false;
+    QTest::newRow("hafnium, back in the main body") << 72 << "Hf"
+                                                    << "Hafnium" << 178.49 << 2 << false << QVariant(2227.0) << 0
+                                                    << QVariant(4602.0) << 0 << Series::None << 6 << 4 << false;
+    QTest::newRow("actinium marks its series") << 89 << "Ac"
+                                               << "Actinium" << 227.0 << 0 << true << QVariant(1050.0) << 0
+                                               << QVariant(3200.0) << 0 << Series::None << 7 << 3 << true;
+    QTest::newRow("thorium, first of the actinides") << 90 << "Th"
+                                                     << "Thorium" << 232.0381 << 4 << false << QVariant(1750.0) << 0
+                                                     << QVariant(4790.0) << 0 << Series::Actinides << 7 << 1 << false;
+    QTest::newRow("protactinium, nothing measured")
+        << 91 << "Pa"
+        << "Protactinium" << 231.0 << 0 << true << unknown << 0 << unknown << 0 << Series::Actinides << 7 << 2 << false;
+    QTest::newRow("curium, melting point only") << 96 << "Cm"
+                                                << "Curium" << 247.0 << 0 << true << QVariant(1340.0) << 0 << unknown
+                                                << 0 << Series::Actinides << 7 << 7 << false;
     QTest::newRow("meitnerium") << 109 << "Mt"
-                                << "Meitnerium"
-                                << "267.0"
-                                << "unknown"
-                                << "unknown";
+                                << "Meitnerium" << 267.0 << 0 << true << unknown << 0 << unknown << 0 << Series::None
+                                << 7 << 9 << false;
 }
 
 void TestCatalogue::entries()
 {
     QFETCH(int, n);
-    const ElementEntry &e = element(n);
+    QFETCH(QVariant, melt);
+    QFETCH(QVariant, boil);
+    const Element &e = element(n);
     QCOMPARE(e.number, n);
-    QTEST(QString(e.symbol), "symbol");
+    QTEST(e.symbol, "symbol");
     QTEST(QString(e.name), "name");
-    QTEST(QString(e.weight), "weight");
-    QTEST(QString(e.meltingPoint), "melt");
-    QTEST(QString(e.boilingPoint), "boil");
+    QTEST(e.weight.value, "weight");
+    QTEST(e.weight.decimals, "weightDecimals");
+    QTEST(e.weight.isMassNumber, "massNumber");
+    QCOMPARE(e.meltingPoint.has_value(), melt.isValid());
+    if (e.meltingPoint) {
+        QCOMPARE(e.meltingPoint->celsius, melt.toDouble());
+        QTEST(e.meltingPoint->decimals, "meltDecimals");
+    }
+    QCOMPARE(e.boilingPoint.has_value(), boil.isValid());
+    if (e.boilingPoint) {
+        QCOMPARE(e.boilingPoint->celsius, boil.toDouble());
+        QTEST(e.boilingPoint->decimals, "boilDecimals");
+    }
+    QTEST(e.cell.series, "series");
+    QTEST(e.cell.period, "period");
+    QTEST(e.cell.column, "column");
+    QTEST(e.marksSeries, "marksSeries");
 }
 
 void TestCatalogue::everyChartPlaceUsedOnce()
 {
     QSet<QPoint> places;
     QSet<QString> symbols;
+    QList<int> marks;
     for (int n = 1; n <= elementCount; ++n) {
-        const ElementEntry &e = element(n);
+        const Element &e = element(n);
         QCOMPARE(e.number, n);
-        QVERIFY(e.row >= 1 && e.row <= 9);
-        QVERIFY(e.column >= 1 && e.column <= (e.row <= 7 ? 18 : 14));
+        QVERIFY(e.cell.period >= 1 && e.cell.period <= 7);
+        QVERIFY(e.cell.column >= 1 && e.cell.column <= (e.cell.series == Series::None ? 18 : 14));
         places.insert(chartPosition(n));
+        QVERIFY2(!e.symbol.contains('*'), qPrintable(e.symbol));
         symbols.insert(e.symbol);
-        QCOMPARE(e.row == 8, n >= 58 && n <= 71);
-        QCOMPARE(e.row == 9, n >= 90 && n <= 103);
+        QCOMPARE(e.cell.series == Series::Lanthanides, n >= 58 && n <= 71);
+        QCOMPARE(e.cell.series == Series::Actinides, n >= 90 && n <= 103);
+        if (e.marksSeries)
+            marks.append(n);
     }
     QCOMPARE(places.size(), elementCount);
     QCOMPARE(symbols.size(), elementCount);
+    QCOMPARE(marks, (QList<int>{57, 89}));
+}
+
+// Every button where it stood before the chart's cells were kept as values.
+void TestCatalogue::chartPosition_everyElementAsBefore()
+{
+    for (const ShownElement &shown : everyElementAsShown)
+        QVERIFY2(chartPosition(shown.number) == shown.place, shown.symbol);
+}
+
+void TestCatalogue::chartCellCorner_sameRuleInAnyMeasure()
+{
+    // The printed page's measures: the series rows are set in by 5/3 of a column and stand below a gap.
+    const ChartGeometry page{18, 100, 55, 62, 22};
+    QCOMPARE(chartCellCorner(element(1).cell, page), QPointF(18, 100));
+    QCOMPARE(chartCellCorner(element(26).cell, page), QPointF(18 + 7 * 55, 100 + 3 * 62));
+    QCOMPARE(chartCellCorner(element(58).cell, page), QPointF(18 + 55 * 5.0 / 3, 100 + 7 * 62 + 22));
+    QCOMPARE(chartCellCorner(element(103).cell, page), QPointF(18 + 55 * (13 + 5.0 / 3), 100 + 8 * 62 + 22));
 }
 
 void TestCatalogue::chartposition_places_data()
@@ -180,7 +189,7 @@ void TestCatalogue::massNumbers_areExactlyTheDotZeroWeights()
         expected.insert(n);
     QSet<int> found;
     for (int n = 1; n <= elementCount; ++n)
-        if (QString(element(n).weight).endsWith(".0"))
+        if (element(n).weight.isMassNumber)
             found.insert(n);
     QCOMPARE(found, expected);
 }
@@ -189,11 +198,12 @@ void TestCatalogue::sharedTexts()
 {
     QMap<QString, QList<int>> weights, melts, boils;
     for (int n = 1; n <= elementCount; ++n) {
-        weights[element(n).weight].append(n);
-        if (QString(element(n).meltingPoint) != "unknown")
-            melts[element(n).meltingPoint].append(n);
-        if (QString(element(n).boilingPoint) != "unknown")
-            boils[element(n).boilingPoint].append(n);
+        const Element &e = element(n);
+        weights[weightText(e.weight)].append(n);
+        if (e.meltingPoint)
+            melts[temperatureText(e.meltingPoint, TemperatureScale::Celsius)].append(n);
+        if (e.boilingPoint)
+            boils[temperatureText(e.boilingPoint, TemperatureScale::Celsius)].append(n);
     }
     auto shared = [](const QMap<QString, QList<int>> &map) {
         QMap<QString, QList<int>> out;
@@ -203,9 +213,9 @@ void TestCatalogue::sharedTexts()
         return out;
     };
     const QMap<QString, QList<int>> sharedweights = {
-        {"243.0", {93, 95}}, {"247.0", {96, 97}}, {"262.0", {103, 105, 107}}};
+        {"(243)", {93, 95}}, {"(247)", {96, 97}}, {"(262)", {103, 105, 107}}};
     QCOMPARE(shared(weights), sharedweights);
-    QCOMPARE(shared(melts), (QMap<QString, QList<int>>{{"1522", {46, 68}}}));
+    QCOMPARE(shared(melts), (QMap<QString, QList<int>>{{"1522 C", {46, 68}}}));
     QVERIFY(shared(boils).isEmpty());
 }
 
@@ -213,7 +223,7 @@ void TestCatalogue::weightsOutOfOrder_areTheSevenPairs()
 {
     QList<int> outoforder;
     for (int n = 1; n < elementCount; ++n)
-        if (leadingNumber(element(n).weight) > leadingNumber(element(n + 1).weight))
+        if (element(n).weight.value > element(n + 1).weight.value)
             outoforder.append(n);
     QCOMPARE(outoforder, (QList<int>{18, 27, 52, 90, 94, 103, 106}));
 }
@@ -223,9 +233,9 @@ void TestCatalogue::unknownTemperatures_areThoseNotMeasured()
     QList<int> unknownMelting;
     QList<int> unknownBoiling;
     for (int n = 1; n <= elementCount; ++n) {
-        if (QString(element(n).meltingPoint) == "unknown")
+        if (!element(n).meltingPoint)
             unknownMelting.append(n);
-        if (QString(element(n).boilingPoint) == "unknown")
+        if (!element(n).boilingPoint)
             unknownBoiling.append(n);
     }
     QList<int> pastCurium;

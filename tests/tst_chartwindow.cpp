@@ -4,6 +4,7 @@
 #include "textrecorder.h"
 #include "translations.h"
 #include "uitest.h"
+#include "valuetext.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -107,9 +108,8 @@ private slots:
     void menuKeys_openCopyMenuOverPanel();
     void quitQuestion_askedOnEveryClose_data();
     void quitQuestion_askedOnEveryClose();
-    void quitYes_savesAndEnds();
+    void quitYes_endsWithoutSaving();
     void quitNo_keepsWindowAndFile();
-    void quitYes_nowhereToSave_saysWhereAndWhy();
 };
 
 void TestChartWindow::load_showsHydrogen()
@@ -226,7 +226,7 @@ void TestChartWindow::buttons_carryCatalogue()
     ChartFixture f;
     for (int n = 1; n <= 109; ++n) {
         ElementButton *b = f.chart->button(n);
-        QCOMPARE(b->text(), QString(element(n).symbol));
+        QCOMPARE(b->text(), symbolText(element(n)));
         QCOMPARE(b->toolTip(), QString(element(n).name));
         QCOMPARE(b->geometry(), QRect(chartPosition(n) / 15, QSize(25, 25)));
     }
@@ -1008,10 +1008,12 @@ void TestChartWindow::quitQuestion_askedOnEveryClose()
     QVERIFY(f.chart->isVisible());
 }
 
-void TestChartWindow::quitYes_savesAndEnds()
+// The chart only says that the user wants to quit; the program, which ends, keeps the scale.
+void TestChartWindow::quitYes_endsWithoutSaving()
 {
     ChartFixture f;
     QCOMPARE(f.optionsFile(), QByteArray()); // created empty on the first run
+    f.options.setScale(TemperatureScale::Kelvin);
     QSignalSpy quit(f.chart.get(), &ChartWindow::quitConfirmed);
     f.chart->show();
     QVERIFY(QTest::qWaitForWindowActive(f.chart.get()));
@@ -1020,7 +1022,7 @@ void TestChartWindow::quitYes_savesAndEnds()
     QCOMPARE(enter.seen.size(), 1);
     QCOMPARE(quit.count(), 1);
     QVERIFY(!f.chart->isVisible());
-    QCOMPARE(f.optionsFile(), QByteArray("1\r\n"));
+    QCOMPARE(f.optionsFile(), QByteArray());
 }
 
 void TestChartWindow::quitNo_keepsWindowAndFile()
@@ -1038,33 +1040,6 @@ void TestChartWindow::quitNo_keepsWindowAndFile()
     QCOMPARE(quit.count(), 0);
     QCOMPARE(f.optionsFile(), QByteArray("2\r\nmore\r\n"));
     QCOMPARE(f.chart->selectedElement(), 26);
-}
-
-void TestChartWindow::quitYes_nowhereToSave_saysWhereAndWhy()
-{
-    // The program's options.txt is a folder and the per-user folder lies under a file: nothing can be saved,
-    // whoever runs the test.
-    QTemporaryDir dir;
-    QVERIFY(QDir(dir.path()).mkdir("options.txt"));
-    write(dir.filePath("home"), "a file, not a folder");
-    Options options(dir.path(), dir.filePath("home/config/zuzorov"));
-    options.load();
-    ChartWindow chart(options);
-    QSignalSpy quit(&chart, &ChartWindow::quitConfirmed);
-    chart.show();
-    QVERIFY(QTest::qWaitForWindowActive(&chart));
-
-    MessageBoxAnswers answers({QMessageBox::Yes, QMessageBox::Ok});
-    QTest::keyClick(&chart, Qt::Key_X, Qt::ControlModifier);
-    QCOMPARE(quit.count(), 1);
-    QCOMPARE(answers.seen.size(), 2);
-    QCOMPARE(answers.seen[0].text, QString("Are you sure you want to quit?"));
-    const SeenBox &warning = answers.seen[1];
-    QCOMPARE(warning.title, QString("Zuzorov"));
-    QCOMPARE(warning.icon, QMessageBox::Warning);
-    QVERIFY2(warning.text.startsWith("The temperature scale could not be saved"), qPrintable(warning.text));
-    QVERIFY2(warning.text.contains(dir.filePath("home/config/zuzorov/options.txt")), qPrintable(warning.text));
-    QVERIFY(!chart.isVisible());
 }
 
 QTEST_MAIN(TestChartWindow)

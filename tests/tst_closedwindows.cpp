@@ -4,7 +4,7 @@
 #include "uitest.h"
 
 #include <QAction>
-#include <QTableWidget>
+#include <QTableView>
 
 namespace {
 
@@ -79,9 +79,9 @@ void TestClosedWindows::closedWindow_leavesNothing()
         heard.append(QAccessible::uniqueId(QAccessible::queryAccessibleInterface(window)));
         for (QWidget *w : window->findChildren<QWidget *>())
             heard.append(QAccessible::uniqueId(QAccessible::queryAccessibleInterface(w)));
-        if (auto *grid = window->findChild<QTableWidget *>()) {
+        if (auto *grid = window->findChild<QTableView *>()) {
             QAccessibleTableInterface *table = QAccessible::queryAccessibleInterface(grid)->tableInterface();
-            for (int c = 0; c < grid->columnCount(); ++c)
+            for (int c = 0; c < grid->model()->columnCount(); ++c)
                 heard.append(QAccessible::uniqueId(table->cellAt(0, c)));
         }
         QPointer<QWidget> closing = window;

@@ -13,7 +13,7 @@
 #include <QScopeGuard>
 #include <QScreen>
 #include <QSignalSpy>
-#include <QTableWidget>
+#include <QTableView>
 #include <QWindow>
 
 // On a real X display with a window manager: where the windows stand once framed, and the keys that the

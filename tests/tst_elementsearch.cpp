@@ -195,7 +195,7 @@ void TestElementSearch::names_areReadInTheLanguageInstalledNow()
 void TestElementSearch::everySymbolAndNumber_findsItsElement()
 {
     for (int n = 1; n <= elementCount; ++n) {
-        const QString symbol = QString::fromLatin1(element(n).symbol).remove('*');
+        const QString symbol = element(n).symbol;
         QCOMPARE(::findElement(symbol), n);
         QCOMPARE(::findElement(symbol.toLower()), n);
         QCOMPARE(::findElement(symbol.toUpper()), n);

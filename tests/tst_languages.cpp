@@ -24,7 +24,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyleOptionButton>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTextLayout>
 
 namespace {
@@ -130,11 +130,11 @@ QMap<QString, QString> shownTexts(ChartFixture &f)
     texts["rankingWindow"] = ranking->windowTitle();
     for (QPushButton *b : ranking->findChildren<QPushButton *>())
         texts[b->objectName()] = b->text();
-    auto *grid = requireChild<QTableWidget>(ranking, "rankingGrid");
+    auto *grid = requireChild<QTableView>(ranking, "rankingGrid");
     texts["rankingGrid"] = grid->accessibleName();
     texts["rankingWindow copyAction"] = requireChild<QAction>(ranking, "copyAction")->text();
-    for (int c = 0; c < grid->columnCount(); ++c)
-        texts[QString("header %1").arg(c)] = grid->horizontalHeaderItem(c)->text();
+    for (int c = 0; c < grid->model()->columnCount(); ++c)
+        texts[QString("header %1").arg(c)] = grid->model()->headerData(c, Qt::Horizontal).toString();
     ranking->close();
 
     requireChild<QAction>(f.chart, "optionsAction")->trigger();
@@ -293,10 +293,10 @@ void TestLanguages::everyText_isInTheLanguage()
     }
 
     requireChild<QAction>(f.chart, "sortByName")->trigger();
-    auto *grid = requireChild<QTableWidget>(f.chart->rankingWindow(), "rankingGrid");
+    auto *grid = requireChild<QTableView>(f.chart->rankingWindow(), "rankingGrid");
     QStringList gridNames;
-    for (int r = 0; r < grid->rowCount(); ++r)
-        gridNames.append(grid->item(r, 3)->text());
+    for (int r = 0; r < grid->model()->rowCount(); ++r)
+        gridNames.append(grid->model()->index(r, 3).data().toString());
     f.chart->rankingWindow()->close();
     AnnouncementRecorder heard;
     for (int i = 0; i < elements.size(); ++i) {
@@ -469,8 +469,9 @@ void TestLanguages::everyText_fitsWithEveryGlyph()
     // The grid as it paints every row: a text too long for its cell is painted cut short, ending in "…".
     // Converted temperatures may be, in their narrow columns (their tool tips show them whole); names and
     // "unknown" must not.
-    auto *grid = requireChild<QTableWidget>(ranking, "rankingGrid");
-    grid->resize(grid->width(), grid->horizontalHeader()->height() + grid->rowHeight(0) * (grid->rowCount() + 1));
+    auto *grid = requireChild<QTableView>(ranking, "rankingGrid");
+    grid->resize(grid->width(),
+                 grid->horizontalHeader()->height() + grid->rowHeight(0) * (grid->model()->rowCount() + 1));
     TextRecorder cells(grid->viewport()->size());
     grid->viewport()->render(&cells);
     QStringList painted;

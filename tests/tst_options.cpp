@@ -189,13 +189,13 @@ void TestOptions::programDirGoneAfterStart_savesPerUser_thenAgainBesideTheProgra
 
 void TestOptions::installedProgram_readsItsFileButNeverWritesIt()
 {
-    Options fresh(m_program, m_user, Options::ReadOnly);
+    Options fresh(m_program, m_user, Options::ProgramFile::ReadOnly);
     fresh.load();
     QVERIFY(!QFile::exists(m_program + "/options.txt")); // not even made empty
     QCOMPARE(fresh.filePath(), m_user + "/options.txt");
 
     write(m_program + "/options.txt", "3\r\n");
-    Options options(m_program, m_user, Options::ReadOnly);
+    Options options(m_program, m_user, Options::ProgramFile::ReadOnly);
     options.load();
     QCOMPARE(options.scale(), TemperatureScale::Kelvin);
     options.setScale(TemperatureScale::Fahrenheit);

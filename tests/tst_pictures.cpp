@@ -170,16 +170,16 @@ void TestPictures::panel_showsTheSelectedElementOnRed()
     const int centred = Qt::AlignHCenter | Qt::AlignTop;
     const int left = Qt::AlignLeft | Qt::AlignTop;
     const QList<Box> labels{
-        {rectFromTwips(2400, 120, 1800, 255), red, values[0], small, black, centred},
-        {rectFromTwips(2400, 360, 1800, 375), red, values[1], uiFont(13.5), black, centred},
-        {rectFromTwips(2400, 720, 1800, 255), red, values[2], small, black, centred},
-        {rectFromTwips(2400, 960, 1800, 255), red, values[3], small, darkPurple, centred},
-        {rectFromTwips(3200, 1200, 1000, 255), red, values[4], small, darkPurple, centred},
-        {rectFromTwips(2400, 1200, 885, 255), red, "Melts At:", small, darkPurple, left},
-        {rectFromTwips(3200, 1440, 1000, 255), red, values[5], small, darkPurple, centred},
-        {rectFromTwips(2400, 1440, 885, 255), red, "Boils At:", small, darkPurple, left},
+        {toPixels(TwipsRect{2400, 120, 1800, 255}), red, values[0], small, black, centred},
+        {toPixels(TwipsRect{2400, 360, 1800, 375}), red, values[1], uiFont(13.5), black, centred},
+        {toPixels(TwipsRect{2400, 720, 1800, 255}), red, values[2], small, black, centred},
+        {toPixels(TwipsRect{2400, 960, 1800, 255}), red, values[3], small, darkPurple, centred},
+        {toPixels(TwipsRect{3200, 1200, 1000, 255}), red, values[4], small, darkPurple, centred},
+        {toPixels(TwipsRect{2400, 1200, 885, 255}), red, "Melts At:", small, darkPurple, left},
+        {toPixels(TwipsRect{3200, 1440, 1000, 255}), red, values[5], small, darkPurple, centred},
+        {toPixels(TwipsRect{2400, 1440, 885, 255}), red, "Boils At:", small, darkPurple, left},
     };
-    const QRect panel = rectFromTwips(2400, 120, 1800, 1575);
+    const QRect panel = toPixels(TwipsRect{2400, 120, 1800, 1575});
     auto *client = requireChild<QWidget>(f.chart, "client");
     verifyOnScreen(f.chart.get(), panel.translated(client->mapTo(f.chart.get(), QPoint())),
                    expectedPicture(panel, labels), "panel-" + QString::number(n));
@@ -196,10 +196,10 @@ void TestPictures::splash_showsNameMakerAndRightsOnPurple()
     const QRect window(0, 0, toPixels(5880), toPixels(4245));
     const QList<Box> boxes{
         {window, darkPurple, QString(), QFont(), yellow, 0},
-        {rectFromTwips(840, 1320, 3975, 615), QColor(), "Zuzorov", uiFont(24, true), yellow, wrapped},
-        {rectFromTwips(480, 2280, 4575, 615), QColor(), "provided by Dezeri Vuzavudurez www.zuzorov.example",
+        {toPixels(TwipsRect{840, 1320, 3975, 615}), QColor(), "Zuzorov", uiFont(24, true), yellow, wrapped},
+        {toPixels(TwipsRect{480, 2280, 4575, 615}), QColor(), "provided by Dezeri Vuzavudurez www.zuzorov.example",
          uiFont(9.75), yellow, wrapped},
-        {rectFromTwips(1320, 3600, 3015, 495), QColor(),
+        {toPixels(TwipsRect{1320, 3600, 3015, 495}), QColor(),
          "\u00a9 1999-2026 Dezeri Vuzavudurez. Free software under the GNU GPL 3 or later.", uiFont(8.25), yellow,
          wrapped},
     };

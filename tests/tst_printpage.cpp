@@ -3,6 +3,7 @@
 #include "textrecorder.h"
 #include "translations.h"
 #include "uitest.h"
+#include "valuetext.h"
 
 #include <QAction>
 #include <QApplication>
@@ -55,7 +56,7 @@ struct RecordedChart {
     // The box of element n: the one that carries its symbol.
     QRectF elementBox(int n) const
     {
-        if (const TextRecorder::Text *symbol = text(QString::fromLatin1(element(n).symbol)))
+        if (const TextRecorder::Text *symbol = text(symbolText(element(n))))
             for (const QRectF &b : page.boxes)
                 if (within(symbol->rect, b))
                     return b;
@@ -309,7 +310,7 @@ void TestPrintPage::printToPdf_givesOnePortraitPageWithWholeChart()
     const QString text = run("pdftotext", {pdf, "-"});
     const QStringList words = text.split(QRegularExpression("\\s+"), Qt::SkipEmptyParts);
     for (int n = 1; n <= 109; ++n) {
-        const QString symbol = QString::fromLatin1(element(n).symbol);
+        const QString symbol = symbolText(element(n));
         QVERIFY2(words.contains(symbol), qPrintable(symbol));
         QVERIFY2(text.contains(QString::fromLatin1(element(n).name)), element(n).name);
     }
@@ -786,7 +787,7 @@ void TestPrintPage::key_explainsHydrogensBoxAboveTheTransitionMetals()
     QVERIFY(key.left() >= scandium.left() && key.right() <= zinc.right());
     QVERIFY(key.bottom() <= scandium.top());
     for (int n = 1; n <= elementCount; ++n)
-        QVERIFY2(!key.intersects(chart.elementBox(n)), element(n).symbol);
+        QVERIFY2(!key.intersects(chart.elementBox(n)), qPrintable(element(n).symbol));
     for (const TextRecorder::Text &t : chart.page.texts)
         if (t.text.contains("zuzorov", Qt::CaseInsensitive))
             QVERIFY2(t.rect.bottom() <= key.top(), qPrintable(t.text));

@@ -1,8 +1,8 @@
+#include "elementsasshown.h"
 #include "optionswindow.h"
 #include "rankingwindow.h"
 #include "setup.h"
 #include "uitest.h"
-#include "valuetext.h"
 
 #include <QAction>
 #include <QButtonGroup>
@@ -10,7 +10,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRandomGenerator>
-#include <QTableWidget>
+#include <QTableView>
 
 // Thousands of random clicks, keys and menu commands on the real windows; after each one the panel must show
 // the selected element and only its button may be red. Run in the sanitized build as well.
@@ -35,10 +35,10 @@ void TestRandomUse::check(ChartFixture &f, int step)
     const QString where = QString("step %1, element %2").arg(step).arg(n);
     QVERIFY2(n >= 1 && n <= 109, qPrintable(where));
     QVERIFY2(f.redButtons() == QList<int>{n}, qPrintable(where));
-    const TemperatureScale scale = f.options.scale();
-    QVERIFY2(f.panel() == (QStringList{QString::number(n), element(n).symbol, weightText(element(n).weight),
-                                       element(n).name, temperatureText(element(n).meltingPoint, scale),
-                                       temperatureText(element(n).boilingPoint, scale)}),
+    const int scale = static_cast<int>(f.options.scale());
+    const ShownElement &shown = everyElementAsShown[n - 1];
+    QVERIFY2(f.panel() == (QStringList{QString::number(n), shown.symbol, shown.weight, shown.name,
+                                       shown.meltingPoint[scale], shown.boilingPoint[scale]}),
              qPrintable(where));
     QVERIFY2(!f.chart->rankingWindow() && !f.chart->optionsWindow(), qPrintable(where));
 }
@@ -74,7 +74,8 @@ void TestRandomUse::randomUse_keepsPanelOnSelection()
             QVERIFY(rankingWindow);
             for (int c = random.bounded(4); c > 0; --c)
                 click(requireChild<QPushButton>(rankingWindow, headers[random.bounded(7)]));
-            rankingWindow->grid()->scrollToItem(rankingWindow->grid()->item(random.bounded(109), random.bounded(7)));
+            rankingWindow->grid()->scrollTo(
+                rankingWindow->grid()->model()->index(random.bounded(109), random.bounded(7)));
             QTest::keyClick(rankingWindow->grid(), Qt::Key_PageDown);
             rankingWindow->close();
             QTRY_VERIFY(!f.chart->rankingWindow());

@@ -55,14 +55,14 @@ void TestRankings::unknownTemperatures_sitBetweenNegativeAndPositive()
     }
     const Ranking melt = rankElements(RankingKey::MeltingPoint);
     QCOMPARE(melt.mid(13, unknownMelt.size()), unknownMelt); // ranks 14 to 27
-    QVERIFY(QString(element(melt.at(12)).meltingPoint).startsWith('-'));
-    QVERIFY(!QString(element(melt.at(27)).meltingPoint).startsWith('-'));
+    QVERIFY(element(melt.at(12)).meltingPoint->celsius < 0);
+    QVERIFY(element(melt.at(27)).meltingPoint->celsius > 0);
 
     const Ranking boil = rankElements(RankingKey::BoilingPoint);
     const auto first = boil.indexOf(91);
     QCOMPARE(boil.mid(first, unknownBoil.size()), unknownBoil);
-    QVERIFY(QString(element(boil.at(first - 1)).boilingPoint).startsWith('-'));
-    QVERIFY(!QString(element(boil.at(first + unknownBoil.size())).boilingPoint).startsWith('-'));
+    QVERIFY(element(boil.at(first - 1)).boilingPoint->celsius < 0);
+    QVERIFY(element(boil.at(first + unknownBoil.size())).boilingPoint->celsius > 0);
 }
 
 void TestRankings::ties_keepAtomicNumberOrder()

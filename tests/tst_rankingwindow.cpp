@@ -4,6 +4,7 @@
 #include "setup.h"
 #include "translations.h"
 #include "uitest.h"
+#include "valuetext.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -15,36 +16,36 @@
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QScrollBar>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTextDocument>
 #include <QTextTable>
 #include <optional>
 
 namespace {
 
-QStringList row(QTableWidget *grid, int k)
+QStringList row(QTableView *grid, int k)
 {
     QStringList cells;
-    for (int c = 0; c < grid->columnCount(); ++c)
-        cells.append(grid->item(k - 1, c)->text());
+    for (int c = 0; c < grid->model()->columnCount(); ++c)
+        cells.append(grid->model()->index(k - 1, c).data().toString());
     return cells;
 }
 
-QList<int> numbers(QTableWidget *grid)
+QList<int> numbers(QTableView *grid)
 {
     QList<int> out;
     for (int k = 1; k <= 109; ++k)
-        out.append(grid->item(k - 1, 1)->text().trimmed().toInt());
+        out.append(grid->model()->index(k - 1, 1).data().toString().trimmed().toInt());
     return out;
 }
 
 // The grid as it shows: the heads, then each row, every text without the blanks around it.
-QList<QStringList> shownTable(QTableWidget *grid)
+QList<QStringList> shownTable(QTableView *grid)
 {
     QList<QStringList> table{{}};
-    for (int c = 0; c < grid->columnCount(); ++c)
-        table.first().append(grid->horizontalHeaderItem(c)->text().trimmed());
-    for (int k = 1; k <= grid->rowCount(); ++k) {
+    for (int c = 0; c < grid->model()->columnCount(); ++c)
+        table.first().append(grid->model()->headerData(c, Qt::Horizontal).toString().trimmed());
+    for (int k = 1; k <= grid->model()->rowCount(); ++k) {
         QStringList cells = row(grid, k);
         for (QString &cell : cells)
             cell = cell.trimmed();
@@ -177,7 +178,7 @@ void TestRankingWindow::sortItem_showsRanking()
         const QStringList cells = row(rankingWindow->grid(), k);
         QCOMPARE(cells.at(0), " " + QString::number(k));
         const int n = shown.at(k - 1);
-        QCOMPARE(cells.at(2), QString(element(n).symbol));
+        QCOMPARE(cells.at(2), symbolText(element(n)));
         QCOMPARE(cells.at(3), QString(element(n).name));
     }
 }
@@ -253,11 +254,11 @@ void TestRankingWindow::window_isModalWithGridFocused()
     QVERIFY(!(rankingWindow->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
     QVERIFY(QTest::qWaitForWindowActive(rankingWindow));
     QCOMPARE(QApplication::focusWidget(), rankingWindow->grid());
-    QCOMPARE(rankingWindow->grid()->rowCount(), 109); // and the header row
-    QCOMPARE(rankingWindow->grid()->columnCount(), 7);
+    QCOMPARE(rankingWindow->grid()->model()->rowCount(), 109); // and the header row
+    QCOMPARE(rankingWindow->grid()->model()->columnCount(), 7);
     QStringList headers;
     for (int c = 0; c < 7; ++c)
-        headers.append(rankingWindow->grid()->horizontalHeaderItem(c)->text());
+        headers.append(rankingWindow->grid()->model()->headerData(c, Qt::Horizontal).toString());
     QCOMPARE(headers, (QStringList{"Rank", "Number", "Abbrev.", "Name of Element", "Atomic Weight", "Melting Pt.",
                                    "Boiling Pt."}));
     // The chart takes no clicks while the ranking is open; the click goes through the window system.
@@ -281,7 +282,7 @@ void TestRankingWindow::headerButtons_lineUpWithColumns()
     ChartFixture f;
     RankingWindow *rankingWindow = open(f, "sortByName");
     QVERIFY(rankingWindow);
-    QTableWidget *grid = rankingWindow->grid();
+    QTableView *grid = rankingWindow->grid();
     const char *buttons[] = {"rankButton",   "numberButton",       "symbolButton",      "nameButton",
                              "weightButton", "meltingPointButton", "boilingPointButton"};
     const char *captions[] = {"Rank",          "Number",      "Abbrev.",    "Name of Element",
@@ -347,12 +348,12 @@ void TestRankingWindow::fill_leavesCurrentCellOnLastCell_gridAtTop()
     ChartFixture f;
     RankingWindow *rankingWindow = open(f, "sortByWeight");
     QVERIFY(rankingWindow);
-    QTableWidget *grid = rankingWindow->grid();
+    QTableView *grid = rankingWindow->grid();
     for (const char *header : {"", "nameButton"}) {
         if (*header)
             QTest::mouseClick(requireChild<QPushButton>(rankingWindow, header), Qt::LeftButton);
-        QCOMPARE(grid->currentRow(), 108);
-        QCOMPARE(grid->currentColumn(), 6);
+        QCOMPARE(grid->currentIndex().row(), 108);
+        QCOMPARE(grid->currentIndex().column(), 6);
         QCOMPARE(grid->verticalScrollBar()->value(), 0);
         QCOMPARE(grid->rowAt(0), 0); // rank 1 shows at the top
     }
@@ -366,8 +367,10 @@ void TestRankingWindow::temperatures_inCurrentScale()
     QCOMPARE(row(rankingWindow->grid(), 1).mid(5), (QStringList{" 13.86 K", " 20.13 K"}));
     QCOMPARE(row(rankingWindow->grid(), 2).mid(5), (QStringList{" .800000000000011 K", " 4.06599999999997 K"}));
     // Too long for their columns, they show whole in their tool tips.
-    QCOMPARE(rankingWindow->grid()->item(1, 5)->toolTip(), QString(" .800000000000011 K"));
-    QCOMPARE(rankingWindow->grid()->item(1, 6)->toolTip(), QString(" 4.06599999999997 K"));
+    QCOMPARE(rankingWindow->grid()->model()->index(1, 5).data(Qt::ToolTipRole).toString(),
+             QString(" .800000000000011 K"));
+    QCOMPARE(rankingWindow->grid()->model()->index(1, 6).data(Qt::ToolTipRole).toString(),
+             QString(" 4.06599999999997 K"));
 }
 
 void TestRankingWindow::close_unloadsWindow()
@@ -457,7 +460,7 @@ void TestRankingWindow::copy_putsWholeRankingAsTable()
     RankingWindow *rankingWindow = open(f, "sortByWeight");
     QVERIFY(rankingWindow);
     QVERIFY(QTest::qWaitForWindowActive(rankingWindow));
-    QTableWidget *grid = rankingWindow->grid();
+    QTableView *grid = rankingWindow->grid();
     QGuiApplication::clipboard()->clear();
     AnnouncementRecorder heard;
 
@@ -471,7 +474,8 @@ void TestRankingWindow::copy_putsWholeRankingAsTable()
         // The menu, opened by a right-click on a cell through the window system or by Shift+F10 in the grid, and
         // its item chosen from the keyboard.
         if (how == "click") {
-            const QPoint cell = grid->viewport()->mapTo(rankingWindow, grid->visualItemRect(grid->item(3, 3)).center());
+            const QPoint cell =
+                grid->viewport()->mapTo(rankingWindow, grid->visualRect(grid->model()->index(3, 3)).center());
             QTest::mouseClick(rankingWindow->windowHandle(), Qt::RightButton, {}, cell);
         } else {
             QTest::keyClick(grid, Qt::Key_F10, Qt::ShiftModifier);

@@ -32,6 +32,7 @@ private slots:
     void lockNotNamingRunningCopy_isTakenOver();
     void lockBeingWritten_isLeftToTheStartingCopy();
     void quitYes_endsRun();
+    void quitYes_nowhereToSave_saysWhereAndWhy();
     void secondProcess_exitsAtOnceWhateverTmpdir();
     void noRuntimeDir_locksInCacheDir();
     void noLockPossible_startsAndSaysWhy();
@@ -188,6 +189,41 @@ void TestStartup::quitYes_endsRun()
     // The lock is gone with the run: the next start succeeds.
     Program next(setup());
     QVERIFY(next.start());
+}
+
+void TestStartup::quitYes_nowhereToSave_saysWhereAndWhy()
+{
+    // The program's options.txt is a folder and the per-user folder lies under a file: nothing can be saved,
+    // whoever runs the test.
+    QVERIFY(QDir(m_dir->path()).mkdir("options.txt"));
+    write(m_dir->filePath("home"), "a file, not a folder");
+    ProgramSetup unsaved = setup(0);
+    unsaved.userDir = m_dir->filePath("home/config/zuzorov");
+    Program program(unsaved);
+    QSignalSpy shown(&program, &Program::chartShown);
+    QSignalSpy ended(&program, &Program::ended);
+    QVERIFY(program.start());
+    QVERIFY(shown.count() == 1 || shown.wait(10000));
+    ChartWindow *chart = program.chart();
+
+    // In the program's own event loop, as the program runs, which the end of the run stops.
+    MessageBoxAnswers answers({QMessageBox::Yes, QMessageBox::Ok});
+    QTimer::singleShot(0, chart, &QWidget::close);
+    QTimer giveUp; // a run that does not end fails the test instead of hanging it
+    giveUp.callOnTimeout([] { QCoreApplication::exit(1); });
+    giveUp.start(20000);
+    QCOMPARE(QCoreApplication::exec(), 0);
+    QCOMPARE(answers.seen.size(), 2);
+    QCOMPARE(answers.seen[0].text, QString("Are you sure you want to quit?"));
+    const SeenBox &warning = answers.seen[1];
+    QCOMPARE(warning.title, QString("Zuzorov"));
+    QCOMPARE(warning.icon, QMessageBox::Warning);
+    QVERIFY2(warning.text.startsWith("The temperature scale could not be saved"), qPrintable(warning.text));
+    QVERIFY2(warning.text.contains(m_dir->filePath("home/config/zuzorov/options.txt")), qPrintable(warning.text));
+    // Told over the chart, which still shows; then the run ends.
+    QVERIFY(warning.parentWasVisible);
+    QCOMPARE(ended.count(), 1);
+    QVERIFY(!chart->isVisible());
 }
 
 QString TestStartup::installCopy()
@@ -358,7 +394,7 @@ void TestStartup::installedProgram_neverWritesBesideItself()
 
     const ProgramSetup setup = ProgramSetup::standard(root.filePath(programDir), root.filePath(installDir));
     QCOMPARE(setup.programDir, root.filePath(programDir));
-    QCOMPARE(setup.programFile, installed ? Options::ReadOnly : Options::ReadAndWrite);
+    QCOMPARE(setup.programFile, installed ? Options::ProgramFile::ReadOnly : Options::ProgramFile::ReadAndWrite);
 }
 
 QTEST_MAIN(TestStartup)

@@ -89,6 +89,7 @@ struct SeenBox {
     QMessageBox::StandardButtons buttons;
     QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
     QMap<QMessageBox::StandardButton, QString> buttonTexts;
+    bool parentWasVisible = false; // the window it showed over
 };
 
 // Answers the message boxes that open next, one answer each in turn, as a user does: by clicking a button, or
@@ -142,6 +143,7 @@ private:
         s.defaultButton = box->defaultButton() ? box->standardButton(box->defaultButton()) : QMessageBox::NoButton;
         for (QAbstractButton *b : box->buttons())
             s.buttonTexts[box->standardButton(b)] = b->text();
+        s.parentWasVisible = box->parentWidget() && box->parentWidget()->isVisible();
         return s;
     }
 

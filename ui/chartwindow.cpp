@@ -4,18 +4,20 @@
 #include "branding.h"
 #include "catalogue.h"
 #include "chartlayout.h"
+#include "colours.h"
 #include "copying.h"
 #include "elementbutton.h"
-#include "elementsearch.h"
 #include "fonts.h"
 #include "icons.h"
+#include "keys.h"
 #include "options.h"
 #include "optionswindow.h"
+#include "panelcontent.h"
 #include "printpage.h"
 #include "rankingcolumns.h"
 #include "rankingwindow.h"
 #include "twips.h"
-#include "valuetext.h"
+#include "typetofind.h"
 #include "windowsetup.h"
 
 #include <QApplication>
@@ -38,28 +40,31 @@
 
 namespace {
 
-// The symbol as a screen reader should say it: "La*" and "Ac*" head the two series rows below the chart.
-QString spokenSymbol(int n)
-{
-    const QString symbol = QString::fromLatin1(element(n).symbol);
-    if (!symbol.endsWith(QLatin1Char('*')))
-        return symbol;
-    //: Heard for the symbol "La*": %1 is "La".
-    return n == 57 ? ChartWindow::tr("%1, first of the lanthanides").arg(symbol.chopped(1))
-                   : ChartWindow::tr("%1, first of the actinides").arg(symbol.chopped(1));
-}
+// The chart window's layout, in twips. The element buttons stand where the chart's layout puts them.
+namespace layout {
+constexpr int clientWidth = 7650;
+constexpr int clientHeight = 4785;
+constexpr int elementButtonSize = 375; // one pixel wider than the pitch, so that neighbours share their edge
+// The panel, top to bottom; each caption reaches into its value, which keeps clear of it on both sides.
+constexpr TwipsRect numberLabel{2400, 120, 1800, 255};
+constexpr TwipsRect symbolLabel{2400, 360, 1800, 375};
+constexpr TwipsRect weightLabel{2400, 720, 1800, 255};
+constexpr TwipsRect nameLabel{2400, 960, 1800, 255};
+constexpr TwipsRect meltingPointLabel{3200, 1200, 1000, 255};
+constexpr TwipsRect meltingPointCaption{2400, 1200, 885, 255};
+constexpr TwipsRect boilingPointLabel{3200, 1440, 1000, 255};
+constexpr TwipsRect boilingPointCaption{2400, 1440, 885, 255};
+constexpr int captionOverlap = meltingPointCaption.left + meltingPointCaption.width - meltingPointLabel.left;
+constexpr double symbolPoints = 13.5;
+} // namespace layout
 
-const QColor cyan(0, 255, 255);
-const QColor red(255, 0, 0);
-const QColor darkPurple(64, 0, 64);
-
-QLabel *panelLabel(QWidget *client, const char *name, QRect rect, const QColor &text, Qt::Alignment align,
-                   double points = 8.25)
+QLabel *panelLabel(QWidget *client, const char *name, const TwipsRect &rect, const QColor &text, Qt::Alignment align,
+                   double points = textPoints)
 {
     auto *label = new QLabel(client);
     label->setObjectName(QLatin1String(name));
-    label->setGeometry(rect);
-    fillBackground(label, red, text);
+    label->setGeometry(toPixels(rect));
+    fillBackground(label, colours::selected, text);
     label->setAlignment(align | Qt::AlignTop);
     label->setFont(uiFont(points));
     return label;
@@ -85,17 +90,19 @@ ChartWindow::ChartWindow(Options &options, const QLocale &nameLanguage, QWidget 
 {
     setObjectName(QStringLiteral("chartWindow"));
     setWindowTitle(branding::program + QLatin1Char(' ') + branding::providedBy());
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::Window | fixedWindowFlags | Qt::WindowMinimizeButtonHint);
     // The chart and its panel read left to right in every language.
     setLayoutDirection(Qt::LeftToRight);
-    setFont(uiFont(8.25));
+    setFont(uiFont());
     setWindowIcon(globeIcon());
 
     setCentralWidget(buildClient());
     buildMenus();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     centreOnScreen(this);
+
+    // The panel shows its temperatures in the scale chosen, and again when another is chosen.
+    connect(&m_options, &Options::scaleChanged, this, [this] { selectElement(m_selectedElement); });
 
     // Loading the window selects hydrogen, as a click on its button does.
     selectElement(1);
@@ -112,23 +119,23 @@ QWidget *ChartWindow::buildClient()
 {
     auto *client = new QWidget(this);
     client->setObjectName(QStringLiteral("client"));
-    client->setFixedSize(toPixels(7650), toPixels(4785));
+    client->setFixedSize(toPixels(layout::clientWidth, layout::clientHeight));
     fillBackground(client, Qt::black);
 
     m_elementButtons = new QButtonGroup(this);
     m_elementButtons->setObjectName(QStringLiteral("elementButtons"));
     // Made in order of atomic number, which is then the order Tab runs through them.
     for (int n = 1; n <= elementCount; ++n) {
-        const ElementEntry &e = element(n);
-        auto *elementButton = new ElementButton(QString::fromLatin1(e.symbol), cyan, client);
+        const PanelContent content = panelContent(n, m_options.scale());
+        auto *elementButton = new ElementButton(content.symbol, colours::element, client);
         elementButton->setObjectName(QStringLiteral("elementButton"));
         const QPoint at = chartPosition(n);
-        elementButton->setGeometry(rectFromTwips(at.x(), at.y(), 375, 375));
+        elementButton->setGeometry(
+            toPixels(TwipsRect{at.x(), at.y(), layout::elementButtonSize, layout::elementButtonSize}));
         elementButton->setToolTip(elementName(n));
-        elementButton->setSpokenText(elementName(n),
-                                     tr("Atomic number %1, atomic weight %2, symbol %3")
-                                         .arg(n)
-                                         .arg(weightText(QString::fromLatin1(e.weight)), spokenSymbol(n)));
+        elementButton->setSpokenText(
+            elementName(n),
+            tr("Atomic number %1, atomic weight %2, symbol %3").arg(n).arg(content.weight, content.spokenSymbol));
         elementButton->installEventFilter(this);
         m_elementButtons->addButton(elementButton, n);
     }
@@ -136,28 +143,26 @@ QWidget *ChartWindow::buildClient()
 
     // Behind the panel, where nobody sees it.
     m_announcer = new Announcer(client);
-    m_announcer->move(toPixels(2400), toPixels(120));
+    m_announcer->move(toPixels(layout::numberLabel).topLeft());
 
     const QColor buttonText = client->palette().color(QPalette::ButtonText);
     // Created top to bottom, so that each label lies in front of the one it overlaps above it, and the
     // captions in front of the values beside them.
-    m_numberLabel =
-        panelLabel(client, "numberLabel", rectFromTwips(2400, 120, 1800, 255), buttonText, Qt::AlignHCenter);
+    m_numberLabel = panelLabel(client, "numberLabel", layout::numberLabel, buttonText, Qt::AlignHCenter);
     m_symbolLabel =
-        panelLabel(client, "symbolLabel", rectFromTwips(2400, 360, 1800, 375), buttonText, Qt::AlignHCenter, 13.5);
-    m_weightLabel =
-        panelLabel(client, "weightLabel", rectFromTwips(2400, 720, 1800, 255), buttonText, Qt::AlignHCenter);
-    m_nameLabel = panelLabel(client, "nameLabel", rectFromTwips(2400, 960, 1800, 255), darkPurple, Qt::AlignHCenter);
+        panelLabel(client, "symbolLabel", layout::symbolLabel, buttonText, Qt::AlignHCenter, layout::symbolPoints);
+    m_weightLabel = panelLabel(client, "weightLabel", layout::weightLabel, buttonText, Qt::AlignHCenter);
+    m_nameLabel = panelLabel(client, "nameLabel", layout::nameLabel, colours::darkPurple, Qt::AlignHCenter);
     m_meltingPointLabel =
-        panelLabel(client, "meltingPointLabel", rectFromTwips(3200, 1200, 1000, 255), darkPurple, Qt::AlignHCenter);
+        panelLabel(client, "meltingPointLabel", layout::meltingPointLabel, colours::darkPurple, Qt::AlignHCenter);
     QLabel *meltingPointCaption =
-        panelLabel(client, "meltingPointCaption", rectFromTwips(2400, 1200, 885, 255), darkPurple, Qt::AlignLeft);
+        panelLabel(client, "meltingPointCaption", layout::meltingPointCaption, colours::darkPurple, Qt::AlignLeft);
     //: Caption of the melting point in the panel; about 53 pixels of room before the value.
     meltingPointCaption->setText(tr("Melts At:"));
     m_boilingPointLabel =
-        panelLabel(client, "boilingPointLabel", rectFromTwips(3200, 1440, 1000, 255), darkPurple, Qt::AlignHCenter);
+        panelLabel(client, "boilingPointLabel", layout::boilingPointLabel, colours::darkPurple, Qt::AlignHCenter);
     QLabel *boilingPointCaption =
-        panelLabel(client, "boilingPointCaption", rectFromTwips(2400, 1440, 885, 255), darkPurple, Qt::AlignLeft);
+        panelLabel(client, "boilingPointCaption", layout::boilingPointCaption, colours::darkPurple, Qt::AlignLeft);
     //: Caption of the boiling point in the panel; about 53 pixels of room before the value.
     boilingPointCaption->setText(tr("Boils At:"));
     // Each caption labels its value for screen readers, so that a review of the panel says each line once.
@@ -215,40 +220,30 @@ ElementButton *ChartWindow::button(int n) const { return static_cast<ElementButt
 
 void ChartWindow::selectElement(int n)
 {
-    const ElementEntry &e = element(n);
-    setFittedText(m_nameLabel, elementName(n));
-    m_weightLabel->setText(weightText(QString::fromLatin1(e.weight)));
-    m_numberLabel->setText(QString::number(n));
-    m_symbolLabel->setText(QString::fromLatin1(e.symbol));
-    const int overlap = toPixels(3200 + 85) - toPixels(3200);
-    setFittedText(m_meltingPointLabel, temperatureText(QString::fromLatin1(e.meltingPoint), m_options.scale()),
-                  overlap);
-    setFittedText(m_boilingPointLabel, temperatureText(QString::fromLatin1(e.boilingPoint), m_options.scale()),
-                  overlap);
+    const PanelContent content = panelContent(n, m_options.scale());
+    setFittedText(m_nameLabel, content.name);
+    m_weightLabel->setText(content.weight);
+    m_numberLabel->setText(content.number);
+    m_symbolLabel->setText(content.symbol);
+    const int overlap =
+        toPixels(layout::meltingPointLabel.left + layout::captionOverlap) - toPixels(layout::meltingPointLabel.left);
+    setFittedText(m_meltingPointLabel, content.meltingPoint, overlap);
+    setFittedText(m_boilingPointLabel, content.boilingPoint, overlap);
     // What a screen reader says for the lines of the panel that have no caption of their own.
-    m_numberLabel->setAccessibleName(tr("Atomic number %1").arg(m_numberLabel->text()));
-    m_symbolLabel->setAccessibleName(tr("Symbol %1").arg(spokenSymbol(n)));
-    m_weightLabel->setAccessibleName(tr("Atomic weight %1").arg(m_weightLabel->text()));
-    m_nameLabel->setAccessibleName(tr("Name %1").arg(m_nameLabel->text()));
-    button(m_selectedElement)->setColour(cyan);
+    m_numberLabel->setAccessibleName(tr("Atomic number %1").arg(content.number));
+    m_symbolLabel->setAccessibleName(tr("Symbol %1").arg(content.spokenSymbol));
+    m_weightLabel->setAccessibleName(tr("Atomic weight %1").arg(content.weight));
+    m_nameLabel->setAccessibleName(tr("Name %1").arg(content.name));
+    button(m_selectedElement)->setColour(colours::element);
     button(m_selectedElement)->setSelected(false);
-    button(n)->setColour(red);
+    button(n)->setColour(colours::selected);
     button(n)->setSelected(true);
     m_selectedElement = n;
     // The panel is the program's answer: it is heard as soon as it changes.
-    m_announcer->announce(panelSentence(spokenSymbol(n)));
+    m_announcer->announce(content.spokenSentence());
 }
 
-QString ChartWindow::panelSentence(const QString &symbol) const
-{
-    //: Said by a screen reader when an element is selected, and put on the clipboard by Copy: name, number,
-    //: symbol, weight, melting and boiling point.
-    return tr("%1, atomic number %2, symbol %3, atomic weight %4, melts at %5, boils at %6")
-        .arg(m_nameLabel->text(), m_numberLabel->text(), symbol, m_weightLabel->text(),
-             m_meltingPointLabel->text().trimmed(), m_boilingPointLabel->text().trimmed());
-}
-
-QString ChartWindow::panelText() const { return panelSentence(m_symbolLabel->text()); }
+QString ChartWindow::panelText() const { return panelContent(m_selectedElement, m_options.scale()).sentence(); }
 
 bool ChartWindow::eventFilter(QObject *watched, QEvent *event)
 {
@@ -260,14 +255,20 @@ bool ChartWindow::eventFilter(QObject *watched, QEvent *event)
     const int n = m_elementButtons->id(qobject_cast<QAbstractButton *>(watched));
     if (n < 1)
         return QMainWindow::eventFilter(watched, event);
-    if (typeToFind(*key))
+    if (const TypeToFind::Result typed = m_typeToFind.keyPressed(*key); typed.usedUp) {
+        if (typed.found != 0) {
+            // As a user who moved there with the arrow keys and pressed Space would have it: focused, then selected.
+            button(typed.found)->setFocus(Qt::TabFocusReason);
+            selectElement(typed.found);
+        }
         return true;
-    if (key->modifiers() & ~Qt::KeypadModifier)
-        return QMainWindow::eventFilter(watched, event);
-    if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+    }
+    if (isPlainEnter(*key)) {
         button(n)->click();
         return true;
     }
+    if (key->modifiers() & ~Qt::KeypadModifier)
+        return QMainWindow::eventFilter(watched, event);
     ChartDirection direction;
     switch (key->key()) {
     case Qt::Key_Left:
@@ -289,47 +290,6 @@ bool ChartWindow::eventFilter(QObject *watched, QEvent *event)
     return true;
 }
 
-bool ChartWindow::typeToFind(const QKeyEvent &key)
-{
-    // Keys typed in quick succession spell one text; after a pause the next key begins a new one.
-    if (m_lastTypedKey.isValid() && m_lastTypedKey.hasExpired(QApplication::keyboardInputInterval()))
-        m_typedKeys.clear();
-    const QString text = key.text();
-    const bool typing = !(key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
-    const bool letter = typing && !text.isEmpty() &&
-                        std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.isLetterOrNumber(); });
-    const bool backspace = typing && key.key() == Qt::Key_Backspace && !m_typedKeys.isEmpty();
-    const bool escape = typing && key.key() == Qt::Key_Escape && !m_typedKeys.isEmpty();
-    if (!letter && !backspace && !escape) {
-        // A key that does something else (Space, Enter, Tab, an arrow, a menu's access key) ends the text; one
-        // that does nothing by itself (Shift, a dead key) may come between two letters.
-        if (!text.isEmpty() || (key.key() >= Qt::Key_Left && key.key() <= Qt::Key_Down))
-            m_typedKeys.clear();
-        return false;
-    }
-    m_lastTypedKey.start();
-    if (escape) {
-        m_typedKeys.clear();
-        return true;
-    }
-    QStringList typedKeys = m_typedKeys;
-    if (backspace)
-        typedKeys.removeLast();
-    else
-        typedKeys.append(text);
-    const int found = findElement(typedKeys.join(QString()));
-    // A letter that finds nothing is dropped; what Backspace leaves may find nothing, and stays.
-    if (found == 0 && letter)
-        return true;
-    m_typedKeys = typedKeys;
-    if (found != 0) {
-        // As a user who moved there with the arrow keys and pressed Space would have it: focused, then selected.
-        button(found)->setFocus(Qt::TabFocusReason);
-        selectElement(found);
-    }
-    return true;
-}
-
 void ChartWindow::closeEvent(QCloseEvent *event)
 {
     if (m_quitting) {
@@ -343,11 +303,6 @@ void ChartWindow::closeEvent(QCloseEvent *event)
         event->ignore();
         return;
     }
-    if (!m_options.save())
-        QMessageBox::warning(this, branding::program,
-                             tr("The temperature scale could not be saved, so it will not be kept for the next "
-                                "start.\n\n%1")
-                                 .arg(m_options.saveError()));
     m_quitting = true;
     event->accept();
     emit quitConfirmed();
@@ -372,82 +327,9 @@ void ChartWindow::openOptions()
     auto *optionsWindow = new OptionsWindow(m_options, this);
     optionsWindow->setAttribute(Qt::WA_DeleteOnClose);
     optionsWindow->setWindowModality(Qt::ApplicationModal);
-    connect(optionsWindow, &OptionsWindow::scaleChosen, this, [this] { selectElement(m_selectedElement); });
     m_optionsWindow = optionsWindow;
     centreOnScreen(optionsWindow);
     optionsWindow->show();
 }
 
-std::unique_ptr<QPrinter> ChartWindow::defaultPrinter()
-{
-    if (QPrinterInfo::defaultPrinter().isNull())
-        return nullptr;
-    auto printer = std::make_unique<QPrinter>(QPrinterInfo::defaultPrinter(), QPrinter::HighResolution);
-    printer->setDocName(branding::program);
-    if (!printer->isValid())
-        return nullptr;
-    return printer;
-}
-
-void ChartWindow::print()
-{
-    std::unique_ptr<QPrinter> printer = m_printerFactory();
-    if (printer && PrintPage::printPage(printer.get()))
-        return;
-    offerPdf();
-}
-
-void ChartWindow::offerPdf()
-{
-    QMessageBox offer(QMessageBox::Warning, branding::program,
-                      tr("Nothing was printed: no printer is ready to print the table."), QMessageBox::Cancel, this);
-    //: Under "Nothing was printed: no printer is ready to print the table.", beside the button that saves the PDF.
-    offer.setInformativeText(tr("You can save the page as a PDF file instead."));
-    //: Button that opens a file dialog to save the printed page as a PDF file.
-    QPushButton *save = offer.addButton(tr("&Save as PDF…"), QMessageBox::AcceptRole);
-    save->setObjectName(QStringLiteral("saveAsPdfButton"));
-    offer.setDefaultButton(save);
-    offer.exec();
-    if (offer.clickedButton() != save)
-        return;
-
-    // In the user's documents folder, or the home folder where there is none.
-    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (folder.isEmpty() || !QFileInfo(folder).isDir())
-        folder = QDir::homePath();
-    //: The name the PDF file is first offered under, ".pdf" added; a file name, so without "/".
-    QString suggested = QDir(folder).filePath(tr("Chart of the elements") + QStringLiteral(".pdf"));
-    for (;;) {
-        const QString chosen = choosePdfFile(suggested);
-        if (chosen.isEmpty())
-            return;
-        QString path = chosen;
-        if (!path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)) {
-            path += QStringLiteral(".pdf");
-            // A file of that name is replaced only once the file dialog has asked: it comes again, with that name.
-            if (QFileInfo::exists(path)) {
-                suggested = path;
-                continue;
-            }
-        }
-        QString error;
-        if (!PrintPage::savePdf(path, &error))
-            QMessageBox::warning(this, branding::program, tr("The table was not saved as a PDF.\n\n%1").arg(error));
-        return;
-    }
-}
-
-QString ChartWindow::choosePdfFile(const QString &suggested)
-{
-    // The desktop's own file dialog where it has one, as QFileDialog::getSaveFileName would open it; it asks
-    // before replacing a file, and adds ".pdf" to a name without a suffix.
-    //: Title of the file dialog that saves the printed page as a PDF file.
-    QFileDialog dialog(this, tr("Save as PDF"), suggested,
-                       //: The file dialog's filter; " (*.pdf)" follows.
-                       tr("PDF files") + QStringLiteral(" (*.pdf)"));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setDefaultSuffix(QStringLiteral("pdf"));
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return {};
-    return dialog.selectedFiles().constFirst();
-}
+void ChartWindow::print() { printTable(this, m_printerFactory); }

@@ -1,8 +1,9 @@
 #pragma once
 
+#include "printing.h"
 #include "rankings.h"
+#include "typetofind.h"
 
-#include <QElapsedTimer>
 #include <QLocale>
 #include <QMainWindow>
 #include <QPointer>
@@ -27,14 +28,12 @@ class ChartWindow : public QMainWindow {
     Q_OBJECT
 
 public:
-    // Makes the printer for one print; null when there is no printer to print on.
-    using PrinterFactory = std::function<std::unique_ptr<QPrinter>()>;
-
     // Names rank in nameLanguage, the language of the installed translation.
     explicit ChartWindow(Options &options, const QLocale &nameLanguage = QLocale(QLocale::English),
                          QWidget *parent = nullptr);
     ~ChartWindow() override;
 
+    // Print prints on the factory's printer: the default printer, or a test's.
     void setPrinterFactory(PrinterFactory factory) { m_printerFactory = std::move(factory); }
 
     // Selects element n: the panel shows it in the current scale and its button turns red.
@@ -48,11 +47,8 @@ public:
     RankingWindow *rankingWindow() const;
     OptionsWindow *optionsWindow() const;
 
-    static std::unique_ptr<QPrinter> defaultPrinter();
-
 signals:
-    // The user confirmed quitting and the options file was written, or the user was told why not: the program
-    // ends now.
+    // The user confirmed quitting: the program ends now.
     void quitConfirmed();
 
 protected:
@@ -62,19 +58,9 @@ protected:
 private:
     QWidget *buildClient();
     void buildMenus();
-    // The panel's values in one translated sentence, with the symbol given: as shown, or as a screen reader says it.
-    QString panelSentence(const QString &symbol) const;
-    // Letters and digits typed on the chart spell what to find (findElement()), and the element found is
-    // focused and selected; Backspace takes the last key's text off, Esc clears it. True when the key did one of
-    // these; the key is then used up.
-    bool typeToFind(const QKeyEvent &key);
     void openRanking(RankingKey key);
     void openOptions();
     void print();
-    // With nothing printed: offers to save the page as a PDF file instead, and saves it where the user says.
-    void offerPdf();
-    // The file the user chooses in the platform's file dialog, opened at suggested; empty when cancelled.
-    QString choosePdfFile(const QString &suggested);
 
     Options &m_options;
     QLocale m_nameLanguage;
@@ -91,8 +77,7 @@ private:
     Announcer *m_announcer = nullptr;
     QPointer<RankingWindow> m_rankingWindow;
     QPointer<OptionsWindow> m_optionsWindow;
-    PrinterFactory m_printerFactory = &ChartWindow::defaultPrinter;
-    // What has been typed to find an element, one text per key, and when its last key came.
-    QStringList m_typedKeys;
-    QElapsedTimer m_lastTypedKey;
+    PrinterFactory m_printerFactory = &defaultPrinter;
+    // Letters and digits typed on an element find another, which is then focused and selected.
+    TypeToFind m_typeToFind;
 };

@@ -2,6 +2,7 @@
 
 #include "accessibility.h"
 #include "fonts.h"
+#include "keys.h"
 #include "options.h"
 #include "twips.h"
 #include "windowsetup.h"
@@ -12,23 +13,40 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+namespace {
+
+// The options window's layout, in twips.
+namespace layout {
+constexpr int clientWidth = 3690;
+constexpr int clientHeight = 3135;
+constexpr TwipsRect scaleCaption{360, 240, 3015, 255};
+constexpr TwipsRect celsiusButton{720, 840, 2295, 255};
+constexpr TwipsRect kelvinButton{720, 1320, 2055, 255};
+constexpr TwipsRect fahrenheitButton{720, 1800, 2535, 255};
+// The three scales' group, as wide as the widest, from the top of the first to the bottom of the last.
+constexpr TwipsRect scales{celsiusButton.left, celsiusButton.top, fahrenheitButton.width,
+                           fahrenheitButton.top + fahrenheitButton.height - celsiusButton.top};
+constexpr TwipsRect enterButton{840, 2520, 1575, 255};
+} // namespace layout
+
+} // namespace
+
 OptionsWindow::OptionsWindow(Options &options, QWidget *parent) : QDialog(parent), m_options(options)
 {
     setObjectName(QStringLiteral("optionsWindow"));
     setWindowTitle(tr("Options"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowCloseButtonHint);
-    setClientSize(this, 3690, 3135);
-    setFont(uiFont(8.25));
+    setWindowFlags(Qt::Dialog | fixedWindowFlags);
+    setClientSize(this, layout::clientWidth, layout::clientHeight);
+    setFont(uiFont());
 
     //: Sic: "Choose a temperature scale:". One line of 201 pixels above the three scales.
     auto *scaleCaption = new QLabel(tr("Choose at temperature scale:"), this);
     scaleCaption->setObjectName(QStringLiteral("scaleCaption"));
-    scaleCaption->setGeometry(rectFromTwips(360, 240, 3015, 255));
+    scaleCaption->setGeometry(toPixels(layout::scaleCaption));
 
     // The three scales form a group that screen readers name after the caption, whenever the focus comes back
     // to it.
-    const QRect groupRect = rectFromTwips(720, 840, 2535, 1800 + 255 - 840);
+    const QRect groupRect = toPixels(layout::scales);
     auto *group = new AccessibleGroup(this);
     group->setObjectName(QStringLiteral("scales"));
     group->setGeometry(groupRect);
@@ -36,24 +54,23 @@ OptionsWindow::OptionsWindow(Options &options, QWidget *parent) : QDialog(parent
 
     m_scaleButtons = new QButtonGroup(this);
     m_scaleButtons->setObjectName(QStringLiteral("scaleButtons"));
-    auto option = [this, group, groupRect](TemperatureScale scale, const QString &caption, QRect rect) {
+    auto option = [this, group, groupRect](TemperatureScale scale, const QString &caption, const TwipsRect &rect) {
         auto *scaleButton = new QRadioButton(caption, group);
         scaleButton->setObjectName(QStringLiteral("scaleButton"));
-        scaleButton->setGeometry(rect.translated(-groupRect.topLeft()));
+        scaleButton->setGeometry(toPixels(rect).translated(-groupRect.topLeft()));
         m_scaleButtons->addButton(scaleButton, static_cast<int>(scale));
         scaleButton->installEventFilter(this);
         return scaleButton;
     };
     // Kelvin stands between the other two on screen and comes first in the tab order.
-    QRadioButton *celsius = option(TemperatureScale::Celsius, tr("Celsius"), rectFromTwips(720, 840, 2295, 255));
-    option(TemperatureScale::Kelvin, tr("Kelvin"), rectFromTwips(720, 1320, 2055, 255));
-    QRadioButton *fahrenheit =
-        option(TemperatureScale::Fahrenheit, tr("Fahrenheit"), rectFromTwips(720, 1800, 2535, 255));
+    QRadioButton *celsius = option(TemperatureScale::Celsius, tr("Celsius"), layout::celsiusButton);
+    option(TemperatureScale::Kelvin, tr("Kelvin"), layout::kelvinButton);
+    QRadioButton *fahrenheit = option(TemperatureScale::Fahrenheit, tr("Fahrenheit"), layout::fahrenheitButton);
 
     //: Confirms the chosen scale and closes the window; a button 105 pixels wide.
     auto *enterButton = new QPushButton(tr("&Enter"), this);
     enterButton->setObjectName(QStringLiteral("enterButton"));
-    enterButton->setGeometry(rectFromTwips(840, 2520, 1575, 255));
+    enterButton->setGeometry(toPixels(layout::enterButton));
     enterButton->setDefault(true);
     connect(enterButton, &QPushButton::clicked, this, &OptionsWindow::enter);
 
@@ -75,7 +92,6 @@ QRadioButton *OptionsWindow::scaleButton(TemperatureScale scale) const
 void OptionsWindow::enter()
 {
     m_options.setScale(static_cast<TemperatureScale>(m_scaleButtons->checkedId()));
-    emit scaleChosen();
     accept();
 }
 
@@ -85,9 +101,7 @@ bool OptionsWindow::eventFilter(QObject *watched, QEvent *event)
     // (GNOME's among them) let those keys press the focused button instead, so the default button would never
     // see them.
     if (event->type() == QEvent::KeyPress) {
-        const auto *key = static_cast<QKeyEvent *>(event);
-        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
-            !(key->modifiers() & ~Qt::KeypadModifier)) {
+        if (isPlainEnter(*static_cast<QKeyEvent *>(event))) {
             enter();
             return true;
         }

@@ -18,10 +18,6 @@ public:
     // The option button of a scale.
     QRadioButton *scaleButton(TemperatureScale scale) const;
 
-signals:
-    // Enter stored the chosen scale; the chart redraws its panel in it.
-    void scaleChosen();
-
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;

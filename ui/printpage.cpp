@@ -2,16 +2,17 @@
 
 #include "branding.h"
 #include "catalogue.h"
+#include "chartlayout.h"
 #include "fonts.h"
 #include "twips.h"
 #include "valuetext.h"
+#include "wholefile.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
-#include <QSaveFile>
 #include <QTemporaryFile>
 #include <algorithm>
 
@@ -27,22 +28,17 @@ constexpr double boxWidth = (chartWidth - 2 * margin) / 18;
 constexpr double boxHeight = 62;
 constexpr double bodyTop = 100;
 constexpr double seriesGap = 22;
-// The series rows stand indented as on the screen: 600 twips on a pitch of 360.
-constexpr double seriesIndent = 600.0 / 360.0;
 
 QFont pageFont(double pixels, bool bold = false)
 {
-    QFont f = uiFont(8.25, bold);
+    QFont f = uiFont(textPoints, bold);
     f.setPixelSize(static_cast<int>(pixels));
     return f;
 }
 
-QRectF boxRect(const ElementEntry &e)
+QRectF boxRect(const Element &e)
 {
-    if (e.row <= 7)
-        return {margin + (e.column - 1) * boxWidth, bodyTop + (e.row - 1) * boxHeight, boxWidth, boxHeight};
-    const double top = bodyTop + 7 * boxHeight + seriesGap + (e.row - 8) * boxHeight;
-    return {margin + (e.column - 1 + seriesIndent) * boxWidth, top, boxWidth, boxHeight};
+    return {chartCellCorner(e.cell, {margin, bodyTop, boxWidth, boxHeight, seriesGap}), QSizeF(boxWidth, boxHeight)};
 }
 
 // Number, symbol, weight and name, top to bottom.
@@ -81,26 +77,24 @@ void PrintPage::drawPicture(QPainter &p)
     p.drawText(QRectF(margin, 48, chartWidth - 2 * margin, 20), Qt::AlignCenter, branding::webAddress);
 
     for (int n = 1; n <= elementCount; ++n) {
-        const ElementEntry &e = element(n);
-        drawBox(p, boxRect(e), n, QString::fromLatin1(e.symbol), weightText(QString::fromLatin1(e.weight)),
-                elementName(n));
+        const Element &e = element(n);
+        drawBox(p, boxRect(e), n, symbolText(e), weightText(e.weight), elementName(n));
     }
 
     // The marks of the two series rows.
     p.setFont(pageFont(11, true));
-    for (int row = 8; row <= 9; ++row) {
-        const ElementEntry &first = element(row == 8 ? 58 : 90);
-        const QRectF r = boxRect(first);
+    for (const Series series : {Series::Lanthanides, Series::Actinides}) {
+        const QRectF r = boxRect(element(series == Series::Lanthanides ? 58 : 90));
         p.drawText(QRectF(margin, r.top(), r.left() - margin - 4, r.height()), Qt::AlignRight | Qt::AlignVCenter,
                    //: Printed left of the row of lanthanides; the "*" matches the mark of "La*". About 87 pixels.
-                   row == 8 ? QCoreApplication::translate("PrintPage", "* Lanthanides")
-                            : QCoreApplication::translate("PrintPage", "* Actinides"));
+                   series == Series::Lanthanides ? QCoreApplication::translate("PrintPage", "* Lanthanides")
+                                                 : QCoreApplication::translate("PrintPage", "* Actinides"));
     }
 
     // The key, in the space above the transition metals: hydrogen's box with its four lines explained.
     const QRectF key(margin + 3.6 * boxWidth, bodyTop + 0.15 * boxHeight, 1.5 * boxWidth, 2.3 * boxHeight);
-    const ElementEntry &h = element(1);
-    drawBox(p, key, 1, QString::fromLatin1(h.symbol), weightText(QString::fromLatin1(h.weight)), elementName(1), 1.5);
+    const Element &h = element(1);
+    drawBox(p, key, 1, symbolText(h), weightText(h.weight), elementName(1), 1.5);
     // The key names the four lines of an element's box, each on one line.
     const QString lines[] = {
         QCoreApplication::translate("PrintPage", "Atomic number"), QCoreApplication::translate("PrintPage", "Symbol"),
@@ -119,15 +113,20 @@ void PrintPage::drawPicture(QPainter &p)
     p.restore();
 }
 
-void PrintPage::drawPage(QPainter &painter)
+namespace {
+
+// The white page with the picture on it.
+void drawPage(QPainter &painter)
 {
-    const QRect page(QPoint(0, 0), size());
+    const QRect page(QPoint(0, 0), PrintPage::size());
     painter.fillRect(page, Qt::white);
     painter.save();
     painter.setClipRect(page);
-    drawPicture(painter);
+    PrintPage::drawPicture(painter);
     painter.restore();
 }
+
+} // namespace
 
 bool PrintPage::printPage(QPrinter *printer)
 {
@@ -156,9 +155,8 @@ bool PrintPage::savePdf(const QString &path, QString *error)
         return false;
     };
     // A printer writes only to a file that it opens by name, and does not say when a write fails. So the page is
-    // printed to a hidden file of its own beside the target, checked to be whole, and then written through
-    // QSaveFile, which puts it in place in one step, keeping a replaced file's permissions, or says why not and
-    // leaves the folder as it was. The hidden file goes in any case.
+    // printed to a hidden file of its own beside the target, checked to be whole, and then written whole in
+    // one step, or not at all, leaving the folder as it was. The hidden file goes in any case.
     QTemporaryFile printed(QFileInfo(path).absolutePath() + QStringLiteral("/.zuzorov-XXXXXX.pdf"));
     if (!printed.open())
         return fail(printed.errorString());
@@ -179,8 +177,8 @@ bool PrintPage::savePdf(const QString &path, QString *error)
         //: Why a PDF was not saved, after its path and ": ", when the page could not be written to the disk.
         return fail(QCoreApplication::translate("PrintPage", "the page could not be written whole; the disk may be "
                                                              "full"));
-    QSaveFile saved(path);
-    if (!(saved.open(QIODevice::WriteOnly) && saved.write(pdf) == pdf.size() && saved.flush() && saved.commit()))
-        return fail(saved.errorString());
+    QString why;
+    if (!writeWholeFile(path, pdf, &why))
+        return fail(why);
     return true;
 }

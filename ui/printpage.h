@@ -8,24 +8,22 @@ class QPrinter;
 
 // The printed chart page: a white page of 8 by 10 2/3 inches carrying the chart picture, printed as one page
 // and never shown on screen.
-class PrintPage {
-public:
-    // The page in pixels at 96 per inch.
-    static QSize size();
+namespace PrintPage {
 
-    // Prints the page on one page of the printer; false when the printer would not print.
-    static bool printPage(QPrinter *printer);
+// The page in pixels at 96 per inch.
+QSize size();
 
-    // Saves the page as a PDF file at path, as the default printer would print it: its page layout, or Qt's
-    // default one where there is no printer. The file is replaced whole or not at all. False when it could not
-    // be saved, with why in error: the path, ": " and the reason.
-    static bool savePdf(const QString &path, QString *error);
+// Prints the page on one page of the printer; false when the printer would not print.
+bool printPage(QPrinter *printer);
 
-    // The chart picture, 753 by 1026 pixels at 96 per inch: the chart turned a quarter turn clockwise.
-    static constexpr int pictureWidth = 753;
-    static constexpr int pictureHeight = 1026;
-    static void drawPicture(QPainter &painter);
+// Saves the page as a PDF file at path, as the default printer would print it: its page layout, or Qt's
+// default one where there is no printer. The file is replaced whole or not at all. False when it could not
+// be saved, with why in error: the path, ": " and the reason.
+bool savePdf(const QString &path, QString *error);
 
-private:
-    static void drawPage(QPainter &painter);
-};
+// The chart picture, 753 by 1026 pixels at 96 per inch: the chart turned a quarter turn clockwise.
+constexpr int pictureWidth = 753;
+constexpr int pictureHeight = 1026;
+void drawPicture(QPainter &painter);
+
+} // namespace PrintPage

@@ -18,16 +18,11 @@ struct RankingColumn {
     const char *sortItemCaption;
 };
 
-// The grid's columns, left to right.
-enum RankingGridColumn {
-    RankColumn,
-    NumberColumn,
-    SymbolColumn,
-    NameColumn,
-    WeightColumn,
-    MeltingPointColumn,
-    BoilingPointColumn,
-};
+// The grid's columns, left to right, in the order of rankingColumns().
+enum class RankingGridColumn { Rank, Number, Symbol, Name, Weight, MeltingPoint, BoilingPoint };
+
+// A column's place in the grid, 0 for the first.
+constexpr int columnIndex(RankingGridColumn column) { return static_cast<int>(column); }
 
 const std::array<RankingColumn, 7> &rankingColumns();
 

@@ -8,7 +8,8 @@
 class Announcer;
 class Options;
 class QMimeData;
-class QTableWidget;
+class QTableView;
+class RankingModel;
 
 // The ranking window: all 109 elements in a grid, one row per rank, under a row of header buttons that rank
 // again by their column and refill the grid in place.
@@ -21,11 +22,11 @@ public:
                   QWidget *parent = nullptr);
 
     // The key the grid is ranked by.
-    RankingKey key() const { return m_key; }
-    // Ranks the elements by key and writes the header row and the 109 rows.
+    RankingKey key() const;
+    // Ranks the elements by key; the grid shows them in place.
     void rankBy(RankingKey key);
 
-    QTableWidget *grid() const { return m_grid; }
+    QTableView *grid() const { return m_grid; }
 
     // The whole ranking as shown, heads and 109 rows, as a table to paste: what Copy puts on the clipboard.
     QMimeData *gridData() const;
@@ -34,12 +35,9 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void fill();
-    void setCellText(int row, int column, const QString &text);
+    void makeLastCellCurrent();
 
-    RankingKey m_key;
-    const Options &m_options;
-    QLocale m_nameLanguage;
-    QTableWidget *m_grid = nullptr;
+    RankingModel *m_model;
+    QTableView *m_grid = nullptr;
     Announcer *m_announcer = nullptr;
 };

@@ -1,6 +1,7 @@
 #include "splashwindow.h"
 
 #include "branding.h"
+#include "colours.h"
 #include "fonts.h"
 #include "twips.h"
 #include "windowsetup.h"
@@ -8,27 +9,42 @@
 #include <QLabel>
 #include <QTimer>
 
+namespace {
+
+// The splash's layout, in twips, and its larger type.
+namespace layout {
+constexpr int clientWidth = 5880;
+constexpr int clientHeight = 4245;
+constexpr TwipsRect programLabel{840, 1320, 3975, 615};
+constexpr TwipsRect makerLabel{480, 2280, 4575, 615};
+constexpr TwipsRect rightsLabel{1320, 3600, 3015, 495};
+constexpr double programPoints = 24;
+constexpr double makerPoints = 9.75;
+} // namespace layout
+
+} // namespace
+
 SplashWindow::SplashWindow(int showMs, QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("splashWindow"));
     // A splash window has no caption bar and stays out of the task bar.
     setWindowFlags(Qt::SplashScreen | Qt::FramelessWindowHint);
-    setClientSize(this, 5880, 4245);
-    fillBackground(this, QColor(64, 0, 64), QColor(255, 255, 0));
+    setClientSize(this, layout::clientWidth, layout::clientHeight);
+    fillBackground(this, colours::darkPurple, colours::splashText);
 
-    auto label = [this](const char *name, QRect rect, const QString &text, const QFont &font) {
+    auto label = [this](const char *name, const TwipsRect &rect, const QString &text, const QFont &font) {
         auto *l = new QLabel(text, this);
         l->setObjectName(QLatin1String(name));
-        l->setGeometry(rect);
+        l->setGeometry(toPixels(rect));
         l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         l->setWordWrap(true);
         l->setFont(font);
         return l;
     };
-    label("programLabel", rectFromTwips(840, 1320, 3975, 615), branding::program, uiFont(24, true));
-    label("makerLabel", rectFromTwips(480, 2280, 4575, 615),
-          branding::providedBy() + QLatin1Char(' ') + branding::webAddress, uiFont(9.75));
-    label("rightsLabel", rectFromTwips(1320, 3600, 3015, 495), branding::rights(), uiFont(8.25));
+    label("programLabel", layout::programLabel, branding::program, uiFont(layout::programPoints, true));
+    label("makerLabel", layout::makerLabel, branding::providedBy() + QLatin1Char(' ') + branding::webAddress,
+          uiFont(layout::makerPoints));
+    label("rightsLabel", layout::rightsLabel, branding::rights(), uiFont());
 
     m_timer = new QTimer(this);
     m_timer->setObjectName(QStringLiteral("splashTimer"));

@@ -1,10 +1,16 @@
 #pragma once
 
 #include <QColor>
+#include <Qt>
 
 class QWidget;
 
 // How the program's windows are filled, sized and placed.
+
+// A caption with the window menu and a close button, and no maximise button: the windows keep their size. Given
+// with Qt::Window or Qt::Dialog, and the chart's minimise button.
+constexpr Qt::WindowFlags fixedWindowFlags =
+    Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
 
 // Fills the widget's background with a colour of its own, and gives its text a colour where one is given.
 void fillBackground(QWidget *widget, const QColor &background, const QColor &text = QColor());

@@ -17,8 +17,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         if (std::abs(again - value) > std::abs(value) * 1e-14 + 1e-300)
             std::abort();
     }
+    // The value shown with as many digits as the text is long, up to 17, as a weight and a temperature.
+    const int decimals = static_cast<int>(size % 18);
     for (TemperatureScale scale : {TemperatureScale::Celsius, TemperatureScale::Fahrenheit, TemperatureScale::Kelvin})
-        temperatureText(text, scale);
-    weightText(text);
+        temperatureText(Temperature{value, decimals}, scale);
+    weightText({value, decimals, size % 2 == 0});
     return 0;
 }
