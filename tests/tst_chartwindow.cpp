@@ -76,6 +76,7 @@ private slots:
     void load_showsHydrogen();
     void click_showsElement_data();
     void click_showsElement();
+    void newScale_panelFollows();
     void clickRedButtonAgain_changesNothing();
     void panelTexts_fitTheirLabels();
     void savedScale_showsFromTheFirstElement();
@@ -168,6 +169,22 @@ void TestChartWindow::click_showsElement()
     QTEST(f.panel(), "panel");
     QCOMPARE(f.chart->selectedElement(), n);
     QCOMPARE(f.redButtons(), QList<int>{n});
+}
+
+// A new scale, however it comes, shows in the panel at once and is heard once; the selection stays.
+void TestChartWindow::newScale_panelFollows()
+{
+    ChartFixture f;
+    f.chart->show();
+    QVERIFY(QTest::qWaitForWindowExposed(f.chart.get()));
+    QTest::mouseClick(f.chart->button(26), Qt::LeftButton);
+    AnnouncementRecorder heard;
+    f.options.setScale(TemperatureScale::Kelvin);
+    QCOMPARE(f.panel(), (QStringList{"26", "Fe", "55.847", "Iron", " 1808 K", " 3023 K"}));
+    QCOMPARE(heard.announcements,
+             QStringList{"Iron, atomic number 26, symbol Fe, atomic weight 55.847, melts at 1808 K, boils at 3023 K"});
+    QCOMPARE(f.chart->selectedElement(), 26);
+    QCOMPARE(f.redButtons(), QList<int>{26});
 }
 
 void TestChartWindow::clickRedButtonAgain_changesNothing()

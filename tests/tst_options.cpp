@@ -3,6 +3,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -22,6 +23,7 @@ private slots:
     void failedSave_keepsTheOldFileWhole();
     void programDirGoneAfterStart_savesPerUser_thenAgainBesideTheProgram();
     void installedProgram_readsItsFileButNeverWritesIt();
+    void scaleChanged_onlyForAnotherScale();
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -205,4 +207,19 @@ void TestOptions::installedProgram_readsItsFileButNeverWritesIt()
 }
 
 QTEST_APPLESS_MAIN(TestOptions)
+// What shows a temperature hears of each new scale once, whether the user chose it or the file gave it.
+void TestOptions::scaleChanged_onlyForAnotherScale()
+{
+    write(m_program + "/options.txt", "3\r\n");
+    Options options(m_program, m_user);
+    QSignalSpy changed(&options, &Options::scaleChanged);
+    options.load();
+    options.setScale(TemperatureScale::Kelvin);
+    options.setScale(TemperatureScale::Fahrenheit);
+    options.setScale(TemperatureScale::Fahrenheit);
+    QCOMPARE(changed.count(), 2);
+    QCOMPARE(changed.at(0).at(0).value<TemperatureScale>(), TemperatureScale::Kelvin);
+    QCOMPARE(changed.at(1).at(0).value<TemperatureScale>(), TemperatureScale::Fahrenheit);
+}
+
 #include "tst_options.moc"
