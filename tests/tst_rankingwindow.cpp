@@ -1,10 +1,10 @@
 #include "copying.h"
+#include "elementsasshown.h"
 #include "rankingorders.h"
 #include "rankingwindow.h"
 #include "setup.h"
 #include "translations.h"
 #include "uitest.h"
-#include "valuetext.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -175,11 +175,10 @@ void TestRankingWindow::sortItem_showsRanking()
     const QList<int> shown = numbers(rankingWindow->grid());
     QCOMPARE(shown, expectedRanking(key));
     for (int k = 1; k <= 109; ++k) {
-        const QStringList cells = row(rankingWindow->grid(), k);
-        QCOMPARE(cells.at(0), " " + QString::number(k));
-        const int n = shown.at(k - 1);
-        QCOMPARE(cells.at(2), symbolText(element(n)));
-        QCOMPARE(cells.at(3), QString(element(n).name));
+        const ShownElement &e = everyElementAsShown[shown.at(k - 1) - 1];
+        QCOMPARE(row(rankingWindow->grid(), k),
+                 (QStringList{" " + QString::number(k), " " + QString::number(e.number), e.symbol, e.name, e.weight,
+                              e.meltingPoint[0], e.boilingPoint[0]}));
     }
 }
 

@@ -10,6 +10,6 @@ check() {
 }
 check debian/changelog "$(sed -n '1s/^[^ ]* (\([^)]*\)).*/\1/p' "$source/debian/changelog")"
 check "the metainfo release" "$(sed -n 's/.*<release version="\([^"]*\)".*/\1/p' "$build/example.zuzorov.Zuzorov.metainfo.xml")"
-check "the manual page" "$(sed -n 's/^\.TH [^"]*"[^"]*" "zuzorov \([^"]*\)".*/\1/p' "$source/resources/zuzorov.1")"
+check "the manual page" "$(sed -n 's/^\.TH [^"]*"[^"]*" "zuzorov \([^"]*\)".*/\1/p' "$build/zuzorov.1")"
 [ "$fail" -eq 0 ] && echo "version $version everywhere: ok"
 exit "$fail"
