@@ -31,20 +31,20 @@ struct ChartCell {
 
 // One element of the chart.
 struct Element {
-    int number; // atomic number, 1 to 109
-    QString symbol;
-    const char *name; // English; elementName() gives it in the user's language
+    int number;         // atomic number, 1 to 109
+    const char *symbol; // without the mark of a series: symbolText() gives it as shown
+    const char *name;   // English; elementName() gives it in the user's language
     AtomicWeight weight;
     std::optional<Temperature> meltingPoint; // none where it is not known
     std::optional<Temperature> boilingPoint;
     ChartCell cell;
     // Lanthanum and actinium stand in the main body for the series row beneath it and carry its mark.
-    bool marksSeries;
+    bool marksSeries = false;
 };
 
 constexpr int elementCount = 109;
 
-// Element n, 1 to 109.
+// Element n, 1 to 109, from the catalogue written in data/catalogue.cpp.
 const Element &element(int n);
 
 // The name of element n as the user reads it: in the language of the installed translation, else English.

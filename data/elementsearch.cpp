@@ -8,7 +8,7 @@ namespace {
 // and "２６" as "Fe" and "26"), case folded. Accents stay: a symbol has none.
 QString plainText(const QString &text) { return text.normalized(QString::NormalizationForm_KC).toCaseFolded(); }
 
-QString foldedSymbol(int n) { return element(n).symbol.toCaseFolded(); }
+QString foldedSymbol(int n) { return QString(QLatin1String(element(n).symbol)).toCaseFolded(); }
 
 // A text as names are compared with it. Decomposed (NFKD), so that an accented letter is its base letter and its
 // accent, and a compatibility form its plain one (half-width katakana full-width); then without the accents of

@@ -12,11 +12,12 @@ namespace {
 // The symbol as a screen reader should say it: "La*" and "Ac*" head the two series rows below the chart.
 QString spokenSymbol(const Element &e)
 {
+    const QString symbol = QLatin1String(e.symbol);
     if (!e.marksSeries)
-        return e.symbol;
+        return symbol;
     //: Heard for the symbol "La*": %1 is "La".
-    return e.number == 57 ? QCoreApplication::translate("ChartWindow", "%1, first of the lanthanides").arg(e.symbol)
-                          : QCoreApplication::translate("ChartWindow", "%1, first of the actinides").arg(e.symbol);
+    return e.number == 57 ? QCoreApplication::translate("ChartWindow", "%1, first of the lanthanides").arg(symbol)
+                          : QCoreApplication::translate("ChartWindow", "%1, first of the actinides").arg(symbol);
 }
 
 QString sentenceWith(const PanelContent &c, const QString &symbol)

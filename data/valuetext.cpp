@@ -8,74 +8,6 @@
 #include <limits>
 #include <string>
 
-namespace {
-
-bool isdigit(char c) { return c >= '0' && c <= '9'; }
-
-// The longest prefix of s that forms a number: sign, digits with at most one point, optional exponent.
-std::string numberPrefix(const std::string &s)
-{
-    std::size_t i = 0;
-    if (i < s.size() && (s[i] == '+' || s[i] == '-'))
-        ++i;
-    bool digits = false;
-    bool point = false;
-    while (i < s.size()) {
-        if (isdigit(s[i]))
-            digits = true;
-        else if (s[i] == '.' && !point)
-            point = true;
-        else
-            break;
-        ++i;
-    }
-    if (!digits)
-        return {};
-    std::size_t end = i;
-    if (i < s.size() && (s[i] == 'E' || s[i] == 'e')) {
-        std::size_t j = i + 1;
-        if (j < s.size() && (s[j] == '+' || s[j] == '-'))
-            ++j;
-        if (j < s.size() && isdigit(s[j])) {
-            while (j < s.size() && isdigit(s[j]))
-                ++j;
-            end = j;
-        }
-    }
-    return s.substr(0, end);
-}
-
-} // namespace
-
-double leadingNumber(const QString &text)
-{
-    std::string s;
-    s.reserve(static_cast<std::size_t>(text.size()));
-    for (QChar c : text) {
-        if (c == u' ' || c == u'\t' || c == u'\n')
-            continue;
-        // Anything outside ASCII ends a number anyway; keep it as a stop character.
-        s.push_back(c.unicode() < 128 ? static_cast<char>(c.unicode()) : '\x7f');
-    }
-    std::string prefix = numberPrefix(s);
-    if (prefix.empty())
-        return 0.0;
-    const bool negative = prefix[0] == '-';
-    const char *first = prefix.data() + ((prefix[0] == '+' || negative) ? 1 : 0);
-    const char *last = prefix.data() + prefix.size();
-    double value = 0.0;
-    const auto [ptr, ec] = std::from_chars(first, last, value, std::chars_format::general);
-    if (ec == std::errc::result_out_of_range) {
-        // from_chars leaves the value alone when it overflows or underflows; decide by the exponent.
-        const auto e = prefix.find_first_of("Ee");
-        const bool tiny = e != std::string::npos && prefix.find('-', e) != std::string::npos;
-        value = tiny ? 0.0 : std::numeric_limits<double>::infinity();
-    } else if (ec != std::errc() || ptr != last) {
-        return 0.0;
-    }
-    return negative ? -value : value;
-}
-
 QString numberText(double value)
 {
     if (std::isnan(value))
@@ -127,10 +59,32 @@ QString numberText(double value)
 
 QString fixedText(double value, int decimals)
 {
-    // Room for the largest double written out whole, and the digits after its point.
-    std::string buf(static_cast<std::size_t>(330 + std::max(decimals, 0)), '\0');
-    const auto res = std::to_chars(buf.data(), buf.data() + buf.size(), value, std::chars_format::fixed, decimals);
-    return QString::fromLatin1(buf.data(), res.ptr - buf.data());
+    // In whole units of the last digit shown, written out digit by digit: exact for every value of the catalogue,
+    // which has at most 15 significant digits. The standard library's fixed-point formatting would do the same
+    // through tables that cost the program a third of a megabyte of memory as soon as it shows a weight.
+    constexpr double powersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                      1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    const double scaled = decimals >= 0 && decimals <= 15 ? value * powersOfTen[decimals] : 0;
+    const bool negative = std::signbit(value);
+    const double size = negative ? -scaled : scaled;
+    if (decimals < 0 || decimals > 15 || !(size < 1e15)) {
+        std::string buf(static_cast<std::size_t>(330 + std::max(decimals, 0)), '\0');
+        const auto res =
+            std::to_chars(buf.data(), buf.data() + buf.size(), value, std::chars_format::fixed, std::max(decimals, 0));
+        return QString::fromLatin1(buf.data(), res.ptr - buf.data());
+    }
+    auto units = static_cast<unsigned long long>(size + 0.5);
+    char text[24]; // 15 digits, a point, a sign
+    char *at = text + sizeof text;
+    for (int digit = 0; digit <= decimals || units != 0; ++digit) {
+        if (digit == decimals && decimals > 0)
+            *--at = '.';
+        *--at = static_cast<char>('0' + units % 10);
+        units /= 10;
+    }
+    if (negative)
+        *--at = '-';
+    return QString::fromLatin1(at, text + sizeof text - at);
 }
 
 QString weightText(const AtomicWeight &weight)
@@ -169,4 +123,8 @@ QString temperatureText(const std::optional<Temperature> &temperature, Temperatu
     Q_UNREACHABLE();
 }
 
-QString symbolText(const Element &e) { return e.marksSeries ? e.symbol + QLatin1Char('*') : e.symbol; }
+QString symbolText(const Element &e)
+{
+    const QString symbol = QLatin1String(e.symbol);
+    return e.marksSeries ? symbol + QLatin1Char('*') : symbol;
+}

@@ -6,11 +6,8 @@
 #include <QString>
 #include <optional>
 
-// The texts the program shows for the elements' values, and the rule that reads a number from the written
-// catalogue. They never depend on the user's locale: the decimal point is "." both ways.
-
-// Reads the number at the front of a text, after removing every blank, tab and line feed; 0 when none.
-double leadingNumber(const QString &text);
+// The texts the program shows for the elements' values. They never depend on the user's locale: the decimal point
+// is always ".".
 
 // Plain decimal to 15 significant digits, no digit before the point below 1, a blank before values >= 0.
 QString numberText(double value);

@@ -99,7 +99,7 @@ void TestCatalogue::entries()
     QFETCH(QVariant, boil);
     const Element &e = element(n);
     QCOMPARE(e.number, n);
-    QTEST(e.symbol, "symbol");
+    QTEST(QString(e.symbol), "symbol");
     QTEST(QString(e.name), "name");
     QTEST(e.weight.value, "weight");
     QTEST(e.weight.decimals, "weightDecimals");
@@ -131,7 +131,7 @@ void TestCatalogue::everyChartPlaceUsedOnce()
         QVERIFY(e.cell.period >= 1 && e.cell.period <= 7);
         QVERIFY(e.cell.column >= 1 && e.cell.column <= (e.cell.series == Series::None ? 18 : 14));
         places.insert(chartPosition(n));
-        QVERIFY2(!e.symbol.contains('*'), qPrintable(e.symbol));
+        QVERIFY2(!QString(e.symbol).contains('*'), e.symbol);
         symbols.insert(e.symbol);
         QCOMPARE(e.cell.series == Series::Lanthanides, n >= 58 && n <= 71);
         QCOMPARE(e.cell.series == Series::Actinides, n >= 90 && n <= 103);

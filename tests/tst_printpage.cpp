@@ -787,7 +787,7 @@ void TestPrintPage::key_explainsHydrogensBoxAboveTheTransitionMetals()
     QVERIFY(key.left() >= scandium.left() && key.right() <= zinc.right());
     QVERIFY(key.bottom() <= scandium.top());
     for (int n = 1; n <= elementCount; ++n)
-        QVERIFY2(!key.intersects(chart.elementBox(n)), qPrintable(element(n).symbol));
+        QVERIFY2(!key.intersects(chart.elementBox(n)), element(n).symbol);
     for (const TextRecorder::Text &t : chart.page.texts)
         if (t.text.contains("zuzorov", Qt::CaseInsensitive))
             QVERIFY2(t.rect.bottom() <= key.top(), qPrintable(t.text));

@@ -15,11 +15,10 @@ class TestValueText : public QObject {
     Q_OBJECT
 
 private slots:
-    void leadingNumber_readsLeadingNumber_data();
-    void leadingNumber_readsLeadingNumber();
-    void leadingNumber_outOfRange();
     void numberText_writesPlainDecimal_data();
     void numberText_writesPlainDecimal();
+    void fixedText_givesTheDigitsAsked_data();
+    void fixedText_givesTheDigitsAsked();
     void weightText_showsMassNumbersInParentheses_data();
     void weightText_showsMassNumbersInParentheses();
     void temperatureText_inEachScale_data();
@@ -30,50 +29,6 @@ private slots:
     void panelContent_sentences();
     void commaLocale_keepsThePoint();
 };
-
-void TestValueText::leadingNumber_readsLeadingNumber_data()
-{
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<double>("value");
-    QTest::newRow("negative") << "-259.14" << -259.14;
-    QTest::newRow("trailing zero") << "28.40" << 28.4;
-    QTest::newRow("unknown") << "unknown" << 0.0;
-    QTest::newRow("empty") << "" << 0.0;
-    QTest::newRow("weight key") << "1.0079001" << 1.0079001;
-    QTest::newRow("zero blank one") << "0 1" << 1.0;
-    QTest::newRow("blank ten") << " 10" << 10.0;
-    QTest::newRow("three digits") << "109" << 109.0;
-    QTest::newRow("leading zero") << "057" << 57.0;
-    QTest::newRow("tab and line feed removed") << "\t4\n2" << 42.0;
-    QTest::newRow("blank after sign") << "- 5" << -5.0;
-    QTest::newRow("carriage return stops") << "4\r2" << 4.0;
-    QTest::newRow("plus") << "+5" << 5.0;
-    QTest::newRow("second point stops") << "1.2.3" << 1.2;
-    QTest::newRow("letters stop") << "12abc" << 12.0;
-    QTest::newRow("point first") << "-.5" << -0.5;
-    QTest::newRow("point alone") << "." << 0.0;
-    QTest::newRow("sign alone") << "-" << 0.0;
-    QTest::newRow("exponent") << "1E3" << 1000.0;
-    QTest::newRow("negative exponent") << "25E-1" << 2.5;
-    QTest::newRow("lower-case exponent") << "2e2" << 200.0;
-    QTest::newRow("exponent without digits") << "1.5E" << 1.5;
-    QTest::newRow("exponent sign without digits") << "1E+" << 1.0;
-    QTest::newRow("non-ascii stops") << QString::fromUtf8("7\u00b0C") << 7.0;
-}
-
-void TestValueText::leadingNumber_readsLeadingNumber()
-{
-    QFETCH(QString, text);
-    QFETCH(double, value);
-    QCOMPARE(leadingNumber(text), value);
-}
-
-void TestValueText::leadingNumber_outOfRange()
-{
-    QCOMPARE(leadingNumber("1E400"), std::numeric_limits<double>::infinity());
-    QCOMPARE(leadingNumber("-1E400"), -std::numeric_limits<double>::infinity());
-    QCOMPARE(leadingNumber("1E-400"), 0.0);
-}
 
 void TestValueText::numberText_writesPlainDecimal_data()
 {
@@ -101,6 +56,29 @@ void TestValueText::numberText_writesPlainDecimal()
     QFETCH(double, value);
     QFETCH(QString, text);
     QCOMPARE(numberText(value), text);
+}
+
+void TestValueText::fixedText_givesTheDigitsAsked_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::addColumn<int>("decimals");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("whole") << 1535.0 << 0 << "1535";
+    QTest::newRow("trailing zeros kept") << 24.305 << 4 << "24.3050";
+    QTest::newRow("negative") << -7.2 << 1 << "-7.2";
+    QTest::newRow("below one, with its zero") << 0.05 << 3 << "0.050";
+    QTest::newRow("rounded half away from zero") << 2.5 << 0 << "3";
+    QTest::newRow("negative rounded to zero keeps its sign") << -0.04 << 1 << "-0.0";
+    QTest::newRow("nine decimals") << 18.9984032 << 9 << "18.998403200";
+    QTest::newRow("too large for whole units") << 1e20 << 2 << "100000000000000000000.00";
+    QTest::newRow("too many decimals") << 0.1 << 20 << "0.10000000000000000555";
+}
+
+void TestValueText::fixedText_givesTheDigitsAsked()
+{
+    QFETCH(double, value);
+    QFETCH(int, decimals);
+    QTEST(fixedText(value, decimals), "text");
 }
 
 void TestValueText::weightText_showsMassNumbersInParentheses_data()
@@ -249,8 +227,6 @@ void TestValueText::commaLocale_keepsThePoint()
     const char *set = std::setlocale(LC_ALL, "de_DE.UTF-8");
     const bool comma = set && std::localeconv()->decimal_point[0] == ',';
 
-    QCOMPARE(leadingNumber("1.0079"), 1.0079);
-    QCOMPARE(leadingNumber("28,40"), 28.0);
     QCOMPARE(numberText(-434.452), QString("-434.452"));
     QCOMPARE(temperatureText(Temperature{1278, 0}, TemperatureScale::Fahrenheit), QString(" 2332.4 F"));
     QCOMPARE(temperatureText(Temperature{-272.2, 1}, TemperatureScale::Kelvin), QString(" .800000000000011 K"));
