@@ -26,8 +26,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             text.erase(e + 1, 1);
         double again = 0;
         const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), again);
-        if (error != std::errc() || end != text.data() + text.size() ||
-            std::abs(again - value) > std::abs(value) * 1e-14 + 1e-300)
+        // Rounded to 15 digits, the very largest numbers (from 1.797693134862315E+308) name one beyond the largest
+        // double, which no text can read back.
+        const bool beyondTheLargest = error == std::errc::result_out_of_range && std::abs(value) > 1.7976931348623e308;
+        if (!beyondTheLargest && (error != std::errc() || end != text.data() + text.size() ||
+                                  std::abs(again - value) > std::abs(value) * 1e-14 + 1e-300))
             std::abort();
     }
     for (TemperatureScale scale : {TemperatureScale::Celsius, TemperatureScale::Fahrenheit, TemperatureScale::Kelvin})
