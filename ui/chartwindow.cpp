@@ -23,20 +23,12 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCloseEvent>
-#include <QDir>
-#include <QFileDialog>
-#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMimeData>
-#include <QPrinter>
-#include <QPrinterInfo>
-#include <QPushButton>
-#include <QStandardPaths>
-#include <algorithm>
 
 namespace {
 
