@@ -107,20 +107,27 @@ double inScale(double celsius, TemperatureScale scale)
     Q_UNREACHABLE();
 }
 
+QString scaleUnit(TemperatureScale scale)
+{
+    switch (scale) {
+    case TemperatureScale::Celsius:
+        return QStringLiteral(" C");
+    case TemperatureScale::Fahrenheit:
+        return QStringLiteral(" F");
+    case TemperatureScale::Kelvin:
+        return QStringLiteral(" K");
+    }
+    Q_UNREACHABLE();
+}
+
 QString temperatureText(const std::optional<Temperature> &temperature, TemperatureScale scale)
 {
     if (!temperature)
         //: Shown for a melting or boiling point that is not known, in the panel and in the ranking grid.
         return QCoreApplication::translate("Temperature", "unknown");
-    switch (scale) {
-    case TemperatureScale::Celsius:
-        return fixedText(temperature->celsius, temperature->decimals) + QLatin1String(" C");
-    case TemperatureScale::Fahrenheit:
-        return numberText(inScale(temperature->celsius, scale)) + QLatin1String(" F");
-    case TemperatureScale::Kelvin:
-        return numberText(inScale(temperature->celsius, scale)) + QLatin1String(" K");
-    }
-    Q_UNREACHABLE();
+    if (scale == TemperatureScale::Celsius)
+        return fixedText(temperature->celsius, temperature->decimals) + scaleUnit(scale);
+    return numberText(inScale(temperature->celsius, scale)) + scaleUnit(scale);
 }
 
 QString symbolText(const Element &e)

@@ -21,6 +21,9 @@ QString weightText(const AtomicWeight &weight);
 // A temperature in degrees Celsius converted to a scale: K = C + 273, F = C * 1.8 + 32.
 double inScale(double celsius, TemperatureScale scale);
 
+// The scale's letter as it follows a temperature: " C", " F", " K".
+QString scaleUnit(TemperatureScale scale);
+
 // A temperature as shown in a scale, with the scale's letter: in degrees Celsius with the digits it was measured
 // with, in the other scales as numberText() writes the converted value; "unknown" in the user's language.
 QString temperatureText(const std::optional<Temperature> &temperature, TemperatureScale scale);

@@ -16,6 +16,7 @@
 #include "printpage.h"
 #include "rankingcolumns.h"
 #include "rankingwindow.h"
+#include "stateswindow.h"
 #include "twips.h"
 #include "typetofind.h"
 #include "windowsetup.h"
@@ -105,6 +106,7 @@ ChartWindow::~ChartWindow()
 {
     // The ranking window is a top-level window of its own; it goes with the chart.
     delete m_rankingWindow.data();
+    delete m_statesWindow.data();
 }
 
 QWidget *ChartWindow::buildClient()
@@ -202,11 +204,17 @@ void ChartWindow::buildMenus()
                 [this, key] { openRanking(key); });
     }
     connect(item(toolsMenu, "optionsAction", tr("&Options")), &QAction::triggered, this, &ChartWindow::openOptions);
+    toolsMenu->addSeparator();
+    //: Opens the window that shows which elements are solid, liquid or gas at a temperature.
+    connect(item(toolsMenu, "statesAction", tr("States of &Matter…")), &QAction::triggered, this,
+            &ChartWindow::openStates);
 }
 
 RankingWindow *ChartWindow::rankingWindow() const { return m_rankingWindow; }
 
 OptionsWindow *ChartWindow::optionsWindow() const { return m_optionsWindow; }
+
+StatesWindow *ChartWindow::statesWindow() const { return m_statesWindow; }
 
 ElementButton *ChartWindow::button(int n) const { return static_cast<ElementButton *>(m_elementButtons->button(n)); }
 
@@ -259,26 +267,10 @@ bool ChartWindow::eventFilter(QObject *watched, QEvent *event)
         button(n)->click();
         return true;
     }
-    if (key->modifiers() & ~Qt::KeypadModifier)
+    const std::optional<ChartDirection> direction = chartDirection(*key);
+    if (!direction)
         return QMainWindow::eventFilter(watched, event);
-    ChartDirection direction;
-    switch (key->key()) {
-    case Qt::Key_Left:
-        direction = ChartDirection::Left;
-        break;
-    case Qt::Key_Right:
-        direction = ChartDirection::Right;
-        break;
-    case Qt::Key_Up:
-        direction = ChartDirection::Up;
-        break;
-    case Qt::Key_Down:
-        direction = ChartDirection::Down;
-        break;
-    default:
-        return QMainWindow::eventFilter(watched, event);
-    }
-    button(chartNeighbour(n, direction))->setFocus(Qt::TabFocusReason);
+    button(chartNeighbour(n, *direction))->setFocus(Qt::TabFocusReason);
     return true;
 }
 
@@ -312,6 +304,18 @@ void ChartWindow::openRanking(RankingKey key)
     m_rankingWindow = rankingWindow;
     centreOnScreen(rankingWindow);
     rankingWindow->show();
+}
+
+void ChartWindow::openStates()
+{
+    // As a ranking window opens: in the task bar, modal to the whole program; with the chart's element selected.
+    auto *statesWindow = new StatesWindow(m_options, m_selectedElement);
+    statesWindow->setWindowIcon(windowIcon());
+    statesWindow->setAttribute(Qt::WA_DeleteOnClose);
+    statesWindow->setWindowModality(Qt::ApplicationModal);
+    m_statesWindow = statesWindow;
+    centreOnScreen(statesWindow);
+    statesWindow->show();
 }
 
 void ChartWindow::openOptions()

@@ -21,6 +21,7 @@ class QKeyEvent;
 class QLabel;
 
 class RankingWindow;
+class StatesWindow;
 
 // The main window: one button per element in the chart's layout, the red panel of the selected element,
 // and the menus that reach the rankings, the options, printing and quitting.
@@ -46,6 +47,7 @@ public:
     ElementButton *button(int n) const;
     RankingWindow *rankingWindow() const;
     OptionsWindow *optionsWindow() const;
+    StatesWindow *statesWindow() const;
 
 signals:
     // The user confirmed quitting: the program ends now.
@@ -60,6 +62,7 @@ private:
     void buildMenus();
     void openRanking(RankingKey key);
     void openOptions();
+    void openStates();
     void print();
 
     Options &m_options;
@@ -77,6 +80,7 @@ private:
     Announcer *m_announcer = nullptr;
     QPointer<RankingWindow> m_rankingWindow;
     QPointer<OptionsWindow> m_optionsWindow;
+    QPointer<StatesWindow> m_statesWindow;
     PrinterFactory m_printerFactory = &defaultPrinter;
     // Letters and digits typed on an element find another, which is then focused and selected.
     TypeToFind m_typeToFind;
