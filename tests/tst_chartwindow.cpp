@@ -746,7 +746,9 @@ void TestChartWindow::menus_data()
     QTest::addColumn<QString>("menu");
     QTest::addColumn<QStringList>("items");
     QTest::newRow("file") << "fileMenu" << QStringList{"printAction=&Print me a table", "exitAction=E&xit"};
-    QTest::newRow("tools") << "toolsMenu" << QStringList{"sortMenu=&Sort", "optionsAction=&Options"};
+    QTest::newRow("tools") << "toolsMenu"
+                           << QStringList{"sortMenu=&Sort", "optionsAction=&Options", "=",
+                                          "statesAction=States of &Matter…"};
     QTest::newRow("sort") << "sortMenu"
                           << QStringList{"sortByName=By &Name",
                                          "sortByWeight=By Atomic &Weight",

@@ -91,11 +91,11 @@ void TestStatesOfMatter::state_ofValuesTheCatalogueLacks_data()
     QTest::addColumn<double>("celsius");
     QTest::addColumn<StateOfMatter>("expected");
     const std::optional<Temperature> none;
-    QTest::newRow("boiling only, below it") << none << std::optional(Temperature{100, 0}) << 99.0
-                                            << StateOfMatter::Unknown;
+    QTest::newRow("boiling only, below it")
+        << none << std::optional(Temperature{100, 0}) << 99.0 << StateOfMatter::Unknown;
     QTest::newRow("boiling only, at it") << none << std::optional(Temperature{100, 0}) << 100.0 << StateOfMatter::Gas;
-    QTest::newRow("melting and boiling the same") << std::optional(Temperature{50, 0})
-                                                  << std::optional(Temperature{50, 0}) << 50.0 << StateOfMatter::Gas;
+    QTest::newRow("melting and boiling the same")
+        << std::optional(Temperature{50, 0}) << std::optional(Temperature{50, 0}) << 50.0 << StateOfMatter::Gas;
 }
 
 void TestStatesOfMatter::state_ofValuesTheCatalogueLacks()
@@ -171,9 +171,9 @@ void TestStatesOfMatter::changes_areWhereAStateChanges()
     for (std::optional<double> t = hottestCelsius; (t = nextChangeBelow(*t));)
         down.prepend(*t);
     QCOMPARE(up, down);
-    QCOMPARE(up.first(), -272.2); // helium melts
-    QCOMPARE(up.last(), 5660.0);  // tungsten boils
-    QCOMPARE(nextChangeAbove(25), std::optional<double>(27)); // francium melts
+    QCOMPARE(up.first(), -272.2);                               // helium melts
+    QCOMPARE(up.last(), 5660.0);                                // tungsten boils
+    QCOMPARE(nextChangeAbove(25), std::optional<double>(27));   // francium melts
     QCOMPARE(nextChangeBelow(25), std::optional<double>(-7.2)); // bromine melts
     QVERIFY(!nextChangeAbove(5660));
     QVERIFY(!nextChangeBelow(-272.2));

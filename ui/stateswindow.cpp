@@ -126,8 +126,7 @@ protected:
             return QValidator::Invalid;
         bool isNumber = false;
         const double value = typed.toDouble(&isNumber);
-        return isNumber && value >= minimum() && value <= maximum() ? QValidator::Acceptable
-                                                                     : QValidator::Intermediate;
+        return isNumber && value >= minimum() && value <= maximum() ? QValidator::Acceptable : QValidator::Intermediate;
     }
 
 private:
@@ -143,7 +142,7 @@ private:
 } // namespace
 
 StatesWindow::StatesWindow(const Options &options, int n, QWidget *parent)
-    : QDialog(parent), m_options(options), m_selectedElement(n)
+    : QDialog(parent), m_options(options), m_scale(options.scale()), m_selectedElement(n)
 {
     setObjectName(QStringLiteral("statesWindow"));
     //: Title of the window that shows which elements are solid, liquid or gas at a temperature.
@@ -154,7 +153,7 @@ StatesWindow::StatesWindow(const Options &options, int n, QWidget *parent)
     setClientSize(this, layout::clientWidth, layout::clientHeight);
     setFont(uiFont());
 
-    m_temperature = roundedInScale(inScale(25, m_options.scale()));
+    m_temperature = roundedInScale(inScale(25, m_scale));
     buildControls();
     buildChart();
 
@@ -279,22 +278,22 @@ void StatesWindow::buildChart()
     connect(m_boxes, &QButtonGroup::idClicked, this, &StatesWindow::selectElement);
 }
 
-double StatesWindow::celsius() const { return celsiusFromScale(m_temperature, m_options.scale()); }
+double StatesWindow::celsius() const { return celsiusFromScale(m_temperature, m_scale); }
 
-double StatesWindow::coldest() const { return roundedInScale(inScale(coldestCelsius, m_options.scale())); }
+double StatesWindow::coldest() const { return roundedInScale(inScale(coldestCelsius, m_scale)); }
 
-double StatesWindow::hottest() const { return roundedInScale(inScale(hottestCelsius, m_options.scale())); }
+double StatesWindow::hottest() const { return roundedInScale(inScale(hottestCelsius, m_scale)); }
 
 void StatesWindow::useScale()
 {
     // The same temperature, now in the scale chosen.
-    const double celsiusNow = celsius();
+    m_temperature = roundedInScale(inScale(celsius(), m_options.scale()));
+    m_scale = m_options.scale();
     m_showing = true;
     m_temperatureBox->setRange(coldest(), hottest());
-    m_temperatureBox->setSuffix(scaleUnit(m_options.scale()));
+    m_temperatureBox->setSuffix(scaleUnit(m_scale));
     m_slider->setRange(static_cast<int>(std::ceil(coldest())), static_cast<int>(std::floor(hottest())));
     m_showing = false;
-    m_temperature = roundedInScale(inScale(celsiusNow, m_options.scale()));
     showTemperature(QString());
 }
 
@@ -308,9 +307,8 @@ void StatesWindow::setTemperature(double valueInScale)
     m_announcer->announce(
         //: Heard after the temperature changes: the temperature, then the legend's four entries.
         tr("%1: %2, %3, %4, %5")
-            .arg(chosenTemperatureText(m_temperature, m_options.scale()),
-                 m_legend[0]->accessibleName(), m_legend[1]->accessibleName(), m_legend[2]->accessibleName(),
-                 m_legend[3]->accessibleName()));
+            .arg(chosenTemperatureText(m_temperature, m_scale), m_legend[0]->accessibleName(),
+                 m_legend[1]->accessibleName(), m_legend[2]->accessibleName(), m_legend[3]->accessibleName()));
 }
 
 bool StatesWindow::goToChangeAbove() { return goToChange(nextChangeAbove(celsius())); }
@@ -321,8 +319,8 @@ bool StatesWindow::goToChange(const std::optional<double> &to)
 {
     if (!to)
         return false;
-    m_temperature = roundedInScale(inScale(*to, m_options.scale()));
-    const QString news = changeText(*to, m_options.scale());
+    m_temperature = roundedInScale(inScale(*to, m_scale));
+    const QString news = changeText(*to, m_scale);
     showTemperature(news);
     m_announcer->announce(tr("%1: %2, %3, %4, %5")
                               .arg(news, m_legend[0]->accessibleName(), m_legend[1]->accessibleName(),
@@ -332,7 +330,7 @@ bool StatesWindow::goToChange(const std::optional<double> &to)
 
 void StatesWindow::showTemperature(const QString &news)
 {
-    const TemperatureScale scale = m_options.scale();
+    const TemperatureScale scale = m_scale;
     const double at = celsius();
     m_showing = true;
     m_temperatureBox->setValue(m_temperature);
@@ -376,7 +374,7 @@ void StatesWindow::selectElement(int n)
     now->setSelected(true);
     now->setFocusPolicy(Qt::StrongFocus);
     now->update();
-    const QString line = stateLine(n, m_temperature, m_options.scale());
+    const QString line = stateLine(n, m_temperature, m_scale);
     m_selectionLabel->setText(line);
     m_announcer->announce(line);
 }
@@ -385,22 +383,30 @@ ElementButton *StatesWindow::box(int n) const { return static_cast<ElementButton
 
 QMimeData *StatesWindow::statesData() const
 {
-    const TemperatureScale scale = m_options.scale();
+    const TemperatureScale scale = m_scale;
     //: The heads of the copied table; the fourth names the temperature: "State at 25 C".
-    const QStringList heads{tr("Atomic Number"), tr("Symbol"), tr("Name"),
-                            tr("State at %1").arg(chosenTemperatureText(m_temperature, scale)), tr("Melting Point"),
-                            tr("Boiling Point")};
+    const QStringList heads{tr("Atomic Number"), tr("Symbol"),
+                            tr("Name"),          tr("State at %1").arg(chosenTemperatureText(m_temperature, scale)),
+                            tr("Melting Point"), tr("Boiling Point")};
     QList<QStringList> rows;
     for (int n = 1; n <= elementCount; ++n) {
         const Element &e = element(n);
         rows.append({QString::number(n), symbolText(e), elementName(n), stateName(stateOfMatter(e, celsius())),
-                     temperatureText(e.meltingPoint, scale).trimmed(), temperatureText(e.boilingPoint, scale).trimmed()});
+                     temperatureText(e.meltingPoint, scale).trimmed(),
+                     temperatureText(e.boilingPoint, scale).trimmed()});
     }
     return tableData(heads, rows);
 }
 
 bool StatesWindow::eventFilter(QObject *watched, QEvent *event)
 {
+    // Ctrl+C copies the states from the temperature's spin box too, not the number selected in it, which the
+    // heading and the copy's heads show anyway.
+    if (event->type() == QEvent::ShortcutOverride && watched == m_temperatureBox &&
+        static_cast<QKeyEvent *>(event)->matches(QKeySequence::Copy)) {
+        event->ignore();
+        return true;
+    }
     if (event->type() != QEvent::KeyPress)
         return QDialog::eventFilter(watched, event);
     auto *key = static_cast<QKeyEvent *>(event);

@@ -58,7 +58,9 @@ private:
     double hottest() const;
 
     const Options &m_options;
+    // The temperature as shown, in the scale it is shown in: until the view follows a new scale, not the options'.
     double m_temperature = 25;
+    TemperatureScale m_scale;
     int m_selectedElement = 1;
     QButtonGroup *m_boxes = nullptr;
     QWidget *m_chart = nullptr;
