@@ -13,6 +13,7 @@
 #include "rankingwindow.h"
 #include "setup.h"
 #include "splashwindow.h"
+#include "stateswindow.h"
 #include "translations.h"
 
 #include <QAction>
@@ -286,6 +287,45 @@ int programChild(int argc, char **argv)
         headers.append((grid.wait() - t) / 1e6);
     }
     report("header", median(headers));
+    rankingWindow->close();
+    QTest::qWait(20);
+
+    // The states of matter: the window opened from the Tools menu until its chart has painted, then one step of the
+    // temperature (every element's state judged again) until the heading has repainted, and a jump from one end to
+    // the other, which repaints nearly every box, until iron's has.
+    QList<double> opens;
+    PaintWatch states(&app);
+    for (int i = 0; i < 20; ++i) {
+        const qint64 t = now();
+        chart->findChild<QAction *>("statesAction")->trigger();
+        StatesWindow *statesWindow = chart->statesWindow();
+        states.watch(statesWindow->box(elementCount));
+        opens.append((states.wait() - t) / 1e6);
+        if (i < 19) {
+            statesWindow->close();
+            QTest::qWait(20);
+        }
+    }
+    report("statesOpen", median(opens));
+    StatesWindow *statesWindow = chart->statesWindow();
+    QWidget *temperature = statesWindow->findChild<QWidget *>("temperatureBox");
+    QWidget *heading = statesWindow->findChild<QWidget *>("temperatureHeading");
+    QList<double> steps;
+    for (int i = 0; i < 50; ++i) {
+        states.watch(heading);
+        const qint64 t = now();
+        QTest::keyClick(temperature, i % 2 ? Qt::Key_Down : Qt::Key_Up);
+        steps.append((states.wait() - t) / 1e6);
+    }
+    report("statesStep", median(steps));
+    QList<double> jumps;
+    for (int i = 0; i < 50; ++i) {
+        states.watch(statesWindow->box(26));
+        const qint64 t = now();
+        QTest::keyClick(temperature, i % 2 ? Qt::Key_Home : Qt::Key_End);
+        jumps.append((states.wait() - t) / 1e6);
+    }
+    report("statesJump", median(jumps));
     std::fflush(stdout);
     std::_Exit(0); // no quit question: the measurement is over
 }
@@ -364,6 +404,9 @@ int main(int argc, char **argv)
     row("click until the panel has repainted", "click", "", "ms", "at most 2");
     row("Sort item until the grid is shown and painted", "sort", "", "ms", "at most 16");
     row("header click until the grid has repainted", "header", "", "ms", "at most 16");
+    row("States of Matter item until the view is shown and painted", "statesOpen", "", "ms", "beside Sort");
+    row("a temperature step until the view has repainted", "statesStep", "", "ms", "within a frame, 16");
+    row("a jump from 0 K to 6000 C until every box has repainted", "statesJump", "", "ms", "within a frame, 16");
     const double kept = median(program["kept"]);
     const double keptFloor = median(floor["kept"]);
     std::printf("| resident memory kept per ranking window opened and closed | %.2f kB | %s | %.2f | %+.2f kB | "

@@ -12,6 +12,7 @@
 #include "rankingwindow.h"
 #include "setup.h"
 #include "splashwindow.h"
+#include "stateswindow.h"
 #include "translations.h"
 
 #include <QClipboard>
@@ -20,6 +21,7 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
@@ -115,7 +117,7 @@ QMap<QString, QString> shownTexts(ChartFixture &f)
             continue;
         texts[menu->objectName()] = menu->title();
         for (QAction *a : menu->actions())
-            if (!a->menu())
+            if (!a->menu() && !a->isSeparator())
                 texts[a->objectName()] = a->text();
     }
     texts["boilingPointCaption"] = f.label("boilingPointCaption");
@@ -143,6 +145,24 @@ QMap<QString, QString> shownTexts(ChartFixture &f)
     texts["optionsWindow scaleCaption"] = requireChild<QLabel>(options, "scaleCaption")->text();
     texts["enterButton"] = requireChild<QPushButton>(options, "enterButton")->text();
     options->close();
+
+    requireChild<QAction>(f.chart, "statesAction")->trigger();
+    StatesWindow *states = f.chart->statesWindow();
+    texts["statesWindow"] = states->windowTitle();
+    for (const char *name : {"temperatureCaption", "selectionLabel"})
+        texts[QString("statesWindow ") + name] = requireChild<QLabel>(states, name)->text();
+    const QList<QLabel *> legend = states->findChildren<QLabel *>("legendEntry");
+    for (int i = 0; i < legend.size(); ++i)
+        texts[QString("legendEntry %1").arg(i)] = legend.at(i)->accessibleName();
+    for (const char *name : {"changeBelowButton", "changeAboveButton"}) {
+        auto *b = requireChild<QPushButton>(states, name);
+        texts[name] = b->text() + "; " + b->toolTip();
+    }
+    texts["stateBox spoken"] = states->box(26)->spokenName();
+    requireChild<QPushButton>(states, "changeAboveButton")->click();
+    texts["changeLabel"] = requireChild<QLabel>(states, "changeLabel")->text();
+    texts["statesWindow copy"] = std::unique_ptr<QMimeData>(states->statesData())->text().section('\n', 0, 0);
+    states->close();
 
     texts.insert(pdfTexts(f));
     return texts;
@@ -285,12 +305,26 @@ void TestLanguages::everyText_isInTheLanguage()
     for (const QList<QAction *> &items : menus) {
         QSet<int> keys;
         for (QAction *a : items) {
+            if (a->isSeparator())
+                continue;
             const QKeySequence key = QKeySequence::mnemonic(a->text());
             QVERIFY2(!key.isEmpty(), qPrintable(a->text() + " has no access key"));
             QVERIFY2(!keys.contains(key[0].toCombined()), qPrintable(a->text() + " shares its access key"));
             keys.insert(key[0].toCombined());
         }
     }
+
+    // The states window's access keys are its own too.
+    requireChild<QAction>(f.chart, "statesAction")->trigger();
+    QSet<int> statesKeys;
+    for (const QString &text : {requireChild<QLabel>(f.chart->statesWindow(), "temperatureCaption")->text(),
+                                requireChild<QPushButton>(f.chart->statesWindow(), "changeBelowButton")->text(),
+                                requireChild<QPushButton>(f.chart->statesWindow(), "changeAboveButton")->text()}) {
+        const QKeySequence key = QKeySequence::mnemonic(text);
+        QVERIFY2(!key.isEmpty() && !statesKeys.contains(key[0].toCombined()), qPrintable(text));
+        statesKeys.insert(key[0].toCombined());
+    }
+    f.chart->statesWindow()->close();
 
     requireChild<QAction>(f.chart, "sortByName")->trigger();
     auto *grid = requireChild<QTableView>(f.chart->rankingWindow(), "rankingGrid");
@@ -500,6 +534,32 @@ void TestLanguages::everyText_fitsWithEveryGlyph()
                 QString("\"%1\" needs %2 pixels in %3").arg(r->text()).arg(r->sizeHint().width()).arg(r->width()));
     fitsButton(requireChild<QPushButton>(options, "enterButton"));
     options->close();
+
+    // The states window: its caption, buttons and legend, and its lines for every element and every change.
+    requireChild<QAction>(f.chart, "statesAction")->trigger();
+    StatesWindow *states = f.chart->statesWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(states));
+    glyphs("title", states->windowTitle(), states->font());
+    auto *temperatureCaption = requireChild<QLabel>(states, "temperatureCaption");
+    fits("temperatureCaption", withoutMnemonic(temperatureCaption->text()), temperatureCaption->font(),
+         temperatureCaption->width());
+    for (const char *name : {"changeBelowButton", "changeAboveButton"})
+        fitsButton(requireChild<QPushButton>(states, name));
+    auto *selectionLabel = requireChild<QLabel>(states, "selectionLabel");
+    auto *changeLabel = requireChild<QLabel>(states, "changeLabel");
+    for (int step = 0; states->goToChangeAbove(); ++step) {
+        if (step % 10 == 0)
+            for (QLabel *entry : states->findChildren<QLabel *>("legendEntry"))
+                fits("legendEntry", entry->accessibleName() + "MMMM", entry->font(), entry->width());
+        fits("changeLabel", changeLabel->text(), changeLabel->font(), changeLabel->width());
+    }
+    for (int n = 1; n <= elementCount; ++n) {
+        states->selectElement(n);
+        fits(QString("selectionLabel of %1").arg(n), selectionLabel->text(), selectionLabel->font(),
+             selectionLabel->width());
+        glyphs("stateBox spoken", states->box(n)->spokenName(), states->font());
+    }
+    states->close();
 
     // Printing with no printer: the message boxes and the file dialog size themselves to their texts, which must
     // have every glyph; the name offered must be a plain file name.

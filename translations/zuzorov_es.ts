@@ -148,6 +148,11 @@
         <extracomment>The file dialog&apos;s filter; &quot; (*.pdf)&quot; follows.</extracomment>
         <translation>Archivos PDF</translation>
     </message>
+    <message>
+        <source>States of &amp;Matter…</source>
+        <extracomment>Opens the window that shows which elements are solid, liquid or gas at a temperature.</extracomment>
+        <translation>&amp;Estados de la materia…</translation>
+    </message>
 </context>
 <context>
     <name>CopyAction</name>
@@ -746,6 +751,135 @@
     <message>
         <source>%1 cannot be used</source>
         <translation>no se puede usar %1</translation>
+    </message>
+</context>
+<context>
+    <name>StatesWindow</name>
+    <message>
+        <source>solid</source>
+        <extracomment>A state of matter, within a sentence: &quot;Iron: solid at 25 C&quot;, &quot;Iron, solid&quot;.</extracomment>
+        <translation>sólido</translation>
+    </message>
+    <message>
+        <source>liquid</source>
+        <translation>líquido</translation>
+    </message>
+    <message>
+        <source>gas</source>
+        <translation>gaseoso</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <extracomment>The state of an element whose melting or boiling point is not known.</extracomment>
+        <translation>desconocido</translation>
+    </message>
+    <message>
+        <source>Solid</source>
+        <extracomment>A state of matter standing alone, as the legend names it: &quot;Solid 82&quot;.</extracomment>
+        <translation>Sólido</translation>
+    </message>
+    <message>
+        <source>Liquid</source>
+        <translation>Líquido</translation>
+    </message>
+    <message>
+        <source>Gas</source>
+        <translation>Gaseoso</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Desconocido</translation>
+    </message>
+    <message>
+        <source>%1 melts at %2</source>
+        <extracomment>What happens at a temperature the view moved to: &quot;Gallium melts at 29.78 C&quot;.</extracomment>
+        <translation>%1 se funde a %2</translation>
+    </message>
+    <message>
+        <source>%1 boils at %2</source>
+        <extracomment>What happens at a temperature the view moved to: &quot;Bromine boils at 58.78 C&quot;.</extracomment>
+        <translation>%1 hierve a %2</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <extracomment>Two changes at the same temperature: &quot;Xenon melts at -111.9 C; Radon boils at -61.8 C&quot;.</extracomment>
+        <translation>%1; %2</translation>
+    </message>
+    <message>
+        <source>%1: %2 at %3 (melts at %4, boils at %5)</source>
+        <extracomment>The selected element under the view: &quot;Iron: solid at 25 C (melts at 1535 C, boils at 2750 C)&quot;.</extracomment>
+        <translation>%1: %2 a %3 (punto de fusión %4, punto de ebullición %5)</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>An entry of the legend: a state and how many elements are in it, &quot;Solid 82&quot;.</extracomment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>States of Matter</source>
+        <extracomment>Title of the window that shows which elements are solid, liquid or gas at a temperature.</extracomment>
+        <translation>Estados de la materia</translation>
+    </message>
+    <message>
+        <source>&amp;Temperature:</source>
+        <translation>&amp;Temperatura:</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Temperatura</translation>
+    </message>
+    <message>
+        <source>&amp;Previous Change</source>
+        <extracomment>Moves the temperature down to the next melting or boiling point (also Ctrl+Page Down).</extracomment>
+        <translation>Cambio &amp;anterior</translation>
+    </message>
+    <message>
+        <source>The next melting or boiling point below (Ctrl+Page Down)</source>
+        <translation>El punto de fusión o de ebullición más cercano por debajo (Ctrl+Av Pág)</translation>
+    </message>
+    <message>
+        <source>&amp;Next Change</source>
+        <extracomment>Moves the temperature up to the next melting or boiling point (also Ctrl+Page Up).</extracomment>
+        <translation>Cambio &amp;siguiente</translation>
+    </message>
+    <message>
+        <source>The next melting or boiling point above (Ctrl+Page Up)</source>
+        <translation>El punto de fusión o de ebullición más cercano por encima (Ctrl+Re Pág)</translation>
+    </message>
+    <message>
+        <source>%1: %2, %3, %4, %5</source>
+        <extracomment>Heard after the temperature changes: the temperature, then the legend&apos;s four entries.</extracomment>
+        <translation>%1: %2, %3, %4, %5</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>An element&apos;s box as a screen reader names it: &quot;Iron, solid&quot;.</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Atomic Number</source>
+        <extracomment>The heads of the copied table; the fourth names the temperature: &quot;State at 25 C&quot;.</extracomment>
+        <translation>Número atómico</translation>
+    </message>
+    <message>
+        <source>Symbol</source>
+        <translation>Símbolo</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>State at %1</source>
+        <translation>Estado a %1</translation>
+    </message>
+    <message>
+        <source>Melting Point</source>
+        <translation>Punto de fusión</translation>
+    </message>
+    <message>
+        <source>Boiling Point</source>
+        <translation>Punto de ebullición</translation>
     </message>
 </context>
 <context>

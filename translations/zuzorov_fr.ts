@@ -19,12 +19,12 @@
     <message>
         <source>Melts At:</source>
         <extracomment>Caption of the melting point in the panel; about 53 pixels of room before the value.</extracomment>
-        <translation>Fusion :</translation>
+        <translation>Fusion&#xa0;:</translation>
     </message>
     <message>
         <source>Boils At:</source>
         <extracomment>Caption of the boiling point in the panel; about 53 pixels of room before the value.</extracomment>
-        <translation>Ébullition :</translation>
+        <translation>Ébullition&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;File</source>
@@ -92,7 +92,7 @@
     </message>
     <message>
         <source>Name %1</source>
-        <translation>Nom : %1</translation>
+        <translation>Nom&#xa0;: %1</translation>
     </message>
     <message>
         <source>%1, atomic number %2, symbol %3, atomic weight %4, melts at %5, boils at %6</source>
@@ -101,19 +101,19 @@
     </message>
     <message>
         <source>Are you sure you want to quit?</source>
-        <translation>Voulez-vous vraiment quitter ?</translation>
+        <translation>Voulez-vous vraiment quitter&#xa0;?</translation>
     </message>
     <message>
         <source>The temperature scale could not be saved, so it will not be kept for the next start.
 
 %1</source>
-        <translation>L’échelle de température n’a pas pu être enregistrée : elle ne sera donc pas conservée au prochain démarrage.
+        <translation>L’échelle de température n’a pas pu être enregistrée&#xa0;: elle ne sera donc pas conservée au prochain démarrage.
 
 %1</translation>
     </message>
     <message>
         <source>Nothing was printed: no printer is ready to print the table.</source>
-        <translation>Rien n’a été imprimé : aucune imprimante n’est prête à imprimer le tableau.</translation>
+        <translation>Rien n’a été imprimé&#xa0;: aucune imprimante n’est prête à imprimer le tableau.</translation>
     </message>
     <message>
         <source>You can save the page as a PDF file instead.</source>
@@ -147,6 +147,11 @@
         <source>PDF files</source>
         <extracomment>The file dialog&apos;s filter; &quot; (*.pdf)&quot; follows.</extracomment>
         <translation>Fichiers PDF</translation>
+    </message>
+    <message>
+        <source>States of &amp;Matter…</source>
+        <extracomment>Opens the window that shows which elements are solid, liquid or gas at a temperature.</extracomment>
+        <translation>États de la &amp;matière…</translation>
     </message>
 </context>
 <context>
@@ -610,7 +615,7 @@
     <name>Options</name>
     <message>
         <source>%1: its folder cannot be created</source>
-        <translation>%1 : impossible de créer son dossier</translation>
+        <translation>%1&#xa0;: impossible de créer son dossier</translation>
     </message>
 </context>
 <context>
@@ -622,7 +627,7 @@
     <message>
         <source>Choose at temperature scale:</source>
         <extracomment>Sic: &quot;Choose a temperature scale:&quot;. One line of 201 pixels above the three scales.</extracomment>
-        <translation>Choisissez une échelle de température :</translation>
+        <translation>Choisissez une échelle de température&#xa0;:</translation>
     </message>
     <message>
         <source>Celsius</source>
@@ -676,14 +681,14 @@
     <message>
         <source>the page could not be written whole; the disk may be full</source>
         <extracomment>Why a PDF was not saved, after its path and &quot;: &quot;, when the page could not be written to the disk.</extracomment>
-        <translation>la page n’a pas pu être écrite en entier ; le disque est peut-être plein</translation>
+        <translation>la page n’a pas pu être écrite en entier&#xa0;; le disque est peut-être plein</translation>
     </message>
 </context>
 <context>
     <name>Program</name>
     <message>
         <source>%1, so another copy may be running too; starting anyway.</source>
-        <translation>%1 : une autre copie est donc peut-être déjà en cours d’exécution ; démarrage malgré tout.</translation>
+        <translation>%1&#xa0;: une autre copie est donc peut-être déjà en cours d’exécution&#xa0;; démarrage malgré tout.</translation>
     </message>
 </context>
 <context>
@@ -746,6 +751,135 @@
     <message>
         <source>%1 cannot be used</source>
         <translation>impossible d’utiliser %1</translation>
+    </message>
+</context>
+<context>
+    <name>StatesWindow</name>
+    <message>
+        <source>solid</source>
+        <extracomment>A state of matter, within a sentence: &quot;Iron: solid at 25 C&quot;, &quot;Iron, solid&quot;.</extracomment>
+        <translation>solide</translation>
+    </message>
+    <message>
+        <source>liquid</source>
+        <translation>liquide</translation>
+    </message>
+    <message>
+        <source>gas</source>
+        <translation>gazeux</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <extracomment>The state of an element whose melting or boiling point is not known.</extracomment>
+        <translation>inconnu</translation>
+    </message>
+    <message>
+        <source>Solid</source>
+        <extracomment>A state of matter standing alone, as the legend names it: &quot;Solid 82&quot;.</extracomment>
+        <translation>Solide</translation>
+    </message>
+    <message>
+        <source>Liquid</source>
+        <translation>Liquide</translation>
+    </message>
+    <message>
+        <source>Gas</source>
+        <translation>Gazeux</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Inconnu</translation>
+    </message>
+    <message>
+        <source>%1 melts at %2</source>
+        <extracomment>What happens at a temperature the view moved to: &quot;Gallium melts at 29.78 C&quot;.</extracomment>
+        <translation>%1 fond à %2</translation>
+    </message>
+    <message>
+        <source>%1 boils at %2</source>
+        <extracomment>What happens at a temperature the view moved to: &quot;Bromine boils at 58.78 C&quot;.</extracomment>
+        <translation>%1 bout à %2</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <extracomment>Two changes at the same temperature: &quot;Xenon melts at -111.9 C; Radon boils at -61.8 C&quot;.</extracomment>
+        <translation>%1&#xa0;; %2</translation>
+    </message>
+    <message>
+        <source>%1: %2 at %3 (melts at %4, boils at %5)</source>
+        <extracomment>The selected element under the view: &quot;Iron: solid at 25 C (melts at 1535 C, boils at 2750 C)&quot;.</extracomment>
+        <translation>%1&#xa0;: %2 à %3 (point de fusion %4, point d’ébullition %5)</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>An entry of the legend: a state and how many elements are in it, &quot;Solid 82&quot;.</extracomment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>States of Matter</source>
+        <extracomment>Title of the window that shows which elements are solid, liquid or gas at a temperature.</extracomment>
+        <translation>États de la matière</translation>
+    </message>
+    <message>
+        <source>&amp;Temperature:</source>
+        <translation>&amp;Température&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Température</translation>
+    </message>
+    <message>
+        <source>&amp;Previous Change</source>
+        <extracomment>Moves the temperature down to the next melting or boiling point (also Ctrl+Page Down).</extracomment>
+        <translation>Changement &amp;précédent</translation>
+    </message>
+    <message>
+        <source>The next melting or boiling point below (Ctrl+Page Down)</source>
+        <translation>Le point de fusion ou d’ébullition le plus proche en dessous (Ctrl+Page suivante)</translation>
+    </message>
+    <message>
+        <source>&amp;Next Change</source>
+        <extracomment>Moves the temperature up to the next melting or boiling point (also Ctrl+Page Up).</extracomment>
+        <translation>Changement &amp;suivant</translation>
+    </message>
+    <message>
+        <source>The next melting or boiling point above (Ctrl+Page Up)</source>
+        <translation>Le point de fusion ou d’ébullition le plus proche au-dessus (Ctrl+Page précédente)</translation>
+    </message>
+    <message>
+        <source>%1: %2, %3, %4, %5</source>
+        <extracomment>Heard after the temperature changes: the temperature, then the legend&apos;s four entries.</extracomment>
+        <translation>%1&#xa0;: %2, %3, %4, %5</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>An element&apos;s box as a screen reader names it: &quot;Iron, solid&quot;.</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Atomic Number</source>
+        <extracomment>The heads of the copied table; the fourth names the temperature: &quot;State at 25 C&quot;.</extracomment>
+        <translation>Numéro atomique</translation>
+    </message>
+    <message>
+        <source>Symbol</source>
+        <translation>Symbole</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>State at %1</source>
+        <translation>État à %1</translation>
+    </message>
+    <message>
+        <source>Melting Point</source>
+        <translation>Point de fusion</translation>
+    </message>
+    <message>
+        <source>Boiling Point</source>
+        <translation>Point d’ébullition</translation>
     </message>
 </context>
 <context>

@@ -148,6 +148,11 @@
         <extracomment>The file dialog&apos;s filter; &quot; (*.pdf)&quot; follows.</extracomment>
         <translation>File PDF</translation>
     </message>
+    <message>
+        <source>States of &amp;Matter…</source>
+        <extracomment>Opens the window that shows which elements are solid, liquid or gas at a temperature.</extracomment>
+        <translation>Stati della &amp;materia…</translation>
+    </message>
 </context>
 <context>
     <name>CopyAction</name>
@@ -671,7 +676,7 @@
     </message>
     <message>
         <source>A weight in parentheses is the mass number of the longest-lived isotope.</source>
-        <translation>Un peso tra parentesi è il numero di massa dell'isotopo più longevo.</translation>
+        <translation>Un peso tra parentesi è il numero di massa dell&apos;isotopo più longevo.</translation>
     </message>
     <message>
         <source>the page could not be written whole; the disk may be full</source>
@@ -683,7 +688,7 @@
     <name>Program</name>
     <message>
         <source>%1, so another copy may be running too; starting anyway.</source>
-        <translation>%1, quindi potrebbe essere in esecuzione anche un'altra copia; avvio comunque.</translation>
+        <translation>%1, quindi potrebbe essere in esecuzione anche un&apos;altra copia; avvio comunque.</translation>
     </message>
 </context>
 <context>
@@ -746,6 +751,135 @@
     <message>
         <source>%1 cannot be used</source>
         <translation>impossibile usare %1</translation>
+    </message>
+</context>
+<context>
+    <name>StatesWindow</name>
+    <message>
+        <source>solid</source>
+        <extracomment>A state of matter, within a sentence: &quot;Iron: solid at 25 C&quot;, &quot;Iron, solid&quot;.</extracomment>
+        <translation>solido</translation>
+    </message>
+    <message>
+        <source>liquid</source>
+        <translation>liquido</translation>
+    </message>
+    <message>
+        <source>gas</source>
+        <translation>gassoso</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <extracomment>The state of an element whose melting or boiling point is not known.</extracomment>
+        <translation>non noto</translation>
+    </message>
+    <message>
+        <source>Solid</source>
+        <extracomment>A state of matter standing alone, as the legend names it: &quot;Solid 82&quot;.</extracomment>
+        <translation>Solido</translation>
+    </message>
+    <message>
+        <source>Liquid</source>
+        <translation>Liquido</translation>
+    </message>
+    <message>
+        <source>Gas</source>
+        <translation>Gassoso</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Non noto</translation>
+    </message>
+    <message>
+        <source>%1 melts at %2</source>
+        <extracomment>What happens at a temperature the view moved to: &quot;Gallium melts at 29.78 C&quot;.</extracomment>
+        <translation>%1 fonde a %2</translation>
+    </message>
+    <message>
+        <source>%1 boils at %2</source>
+        <extracomment>What happens at a temperature the view moved to: &quot;Bromine boils at 58.78 C&quot;.</extracomment>
+        <translation>%1 bolle a %2</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <extracomment>Two changes at the same temperature: &quot;Xenon melts at -111.9 C; Radon boils at -61.8 C&quot;.</extracomment>
+        <translation>%1; %2</translation>
+    </message>
+    <message>
+        <source>%1: %2 at %3 (melts at %4, boils at %5)</source>
+        <extracomment>The selected element under the view: &quot;Iron: solid at 25 C (melts at 1535 C, boils at 2750 C)&quot;.</extracomment>
+        <translation>%1: %2 a %3 (fonde a %4, bolle a %5)</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>An entry of the legend: a state and how many elements are in it, &quot;Solid 82&quot;.</extracomment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>States of Matter</source>
+        <extracomment>Title of the window that shows which elements are solid, liquid or gas at a temperature.</extracomment>
+        <translation>Stati della materia</translation>
+    </message>
+    <message>
+        <source>&amp;Temperature:</source>
+        <translation>&amp;Temperatura:</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Temperatura</translation>
+    </message>
+    <message>
+        <source>&amp;Previous Change</source>
+        <extracomment>Moves the temperature down to the next melting or boiling point (also Ctrl+Page Down).</extracomment>
+        <translation>Cambio &amp;precedente</translation>
+    </message>
+    <message>
+        <source>The next melting or boiling point below (Ctrl+Page Down)</source>
+        <translation>Il punto di fusione o di ebollizione più vicino verso il basso (Ctrl+Pag giù)</translation>
+    </message>
+    <message>
+        <source>&amp;Next Change</source>
+        <extracomment>Moves the temperature up to the next melting or boiling point (also Ctrl+Page Up).</extracomment>
+        <translation>Cambio &amp;successivo</translation>
+    </message>
+    <message>
+        <source>The next melting or boiling point above (Ctrl+Page Up)</source>
+        <translation>Il punto di fusione o di ebollizione più vicino verso l&apos;alto (Ctrl+Pag su)</translation>
+    </message>
+    <message>
+        <source>%1: %2, %3, %4, %5</source>
+        <extracomment>Heard after the temperature changes: the temperature, then the legend&apos;s four entries.</extracomment>
+        <translation>%1: %2, %3, %4, %5</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>An element&apos;s box as a screen reader names it: &quot;Iron, solid&quot;.</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Atomic Number</source>
+        <extracomment>The heads of the copied table; the fourth names the temperature: &quot;State at 25 C&quot;.</extracomment>
+        <translation>Numero atomico</translation>
+    </message>
+    <message>
+        <source>Symbol</source>
+        <translation>Simbolo</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>State at %1</source>
+        <translation>Stato a %1</translation>
+    </message>
+    <message>
+        <source>Melting Point</source>
+        <translation>Punto di fusione</translation>
+    </message>
+    <message>
+        <source>Boiling Point</source>
+        <translation>Punto di ebollizione</translation>
     </message>
 </context>
 <context>

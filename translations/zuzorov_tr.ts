@@ -148,6 +148,11 @@
         <extracomment>The file dialog&apos;s filter; &quot; (*.pdf)&quot; follows.</extracomment>
         <translation>PDF dosyaları</translation>
     </message>
+    <message>
+        <source>States of &amp;Matter…</source>
+        <extracomment>Opens the window that shows which elements are solid, liquid or gas at a temperature.</extracomment>
+        <translation>&amp;Maddenin halleri…</translation>
+    </message>
 </context>
 <context>
     <name>CopyAction</name>
@@ -746,6 +751,135 @@
     <message>
         <source>%1 cannot be used</source>
         <translation>%1 dosyası kullanılamıyor</translation>
+    </message>
+</context>
+<context>
+    <name>StatesWindow</name>
+    <message>
+        <source>solid</source>
+        <extracomment>A state of matter, within a sentence: &quot;Iron: solid at 25 C&quot;, &quot;Iron, solid&quot;.</extracomment>
+        <translation>katı</translation>
+    </message>
+    <message>
+        <source>liquid</source>
+        <translation>sıvı</translation>
+    </message>
+    <message>
+        <source>gas</source>
+        <translation>gaz</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <extracomment>The state of an element whose melting or boiling point is not known.</extracomment>
+        <translation>bilinmiyor</translation>
+    </message>
+    <message>
+        <source>Solid</source>
+        <extracomment>A state of matter standing alone, as the legend names it: &quot;Solid 82&quot;.</extracomment>
+        <translation>Katı</translation>
+    </message>
+    <message>
+        <source>Liquid</source>
+        <translation>Sıvı</translation>
+    </message>
+    <message>
+        <source>Gas</source>
+        <translation>Gaz</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Bilinmeyen</translation>
+    </message>
+    <message>
+        <source>%1 melts at %2</source>
+        <extracomment>What happens at a temperature the view moved to: &quot;Gallium melts at 29.78 C&quot;.</extracomment>
+        <translation>%1 %2 sıcaklıkta erir</translation>
+    </message>
+    <message>
+        <source>%1 boils at %2</source>
+        <extracomment>What happens at a temperature the view moved to: &quot;Bromine boils at 58.78 C&quot;.</extracomment>
+        <translation>%1 %2 sıcaklıkta kaynar</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <extracomment>Two changes at the same temperature: &quot;Xenon melts at -111.9 C; Radon boils at -61.8 C&quot;.</extracomment>
+        <translation>%1; %2</translation>
+    </message>
+    <message>
+        <source>%1: %2 at %3 (melts at %4, boils at %5)</source>
+        <extracomment>The selected element under the view: &quot;Iron: solid at 25 C (melts at 1535 C, boils at 2750 C)&quot;.</extracomment>
+        <translation>%1: %3 sıcaklıkta %2 (erime noktası %4, kaynama noktası %5)</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>An entry of the legend: a state and how many elements are in it, &quot;Solid 82&quot;.</extracomment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>States of Matter</source>
+        <extracomment>Title of the window that shows which elements are solid, liquid or gas at a temperature.</extracomment>
+        <translation>Maddenin halleri</translation>
+    </message>
+    <message>
+        <source>&amp;Temperature:</source>
+        <translation>&amp;Sıcaklık:</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Sıcaklık</translation>
+    </message>
+    <message>
+        <source>&amp;Previous Change</source>
+        <extracomment>Moves the temperature down to the next melting or boiling point (also Ctrl+Page Down).</extracomment>
+        <translation>Ö&amp;nceki hal değişimi</translation>
+    </message>
+    <message>
+        <source>The next melting or boiling point below (Ctrl+Page Down)</source>
+        <translation>Aşağıdaki en yakın erime veya kaynama noktası (Ctrl+Page Down)</translation>
+    </message>
+    <message>
+        <source>&amp;Next Change</source>
+        <extracomment>Moves the temperature up to the next melting or boiling point (also Ctrl+Page Up).</extracomment>
+        <translation>Sonraki hal &amp;değişimi</translation>
+    </message>
+    <message>
+        <source>The next melting or boiling point above (Ctrl+Page Up)</source>
+        <translation>Yukarıdaki en yakın erime veya kaynama noktası (Ctrl+Page Up)</translation>
+    </message>
+    <message>
+        <source>%1: %2, %3, %4, %5</source>
+        <extracomment>Heard after the temperature changes: the temperature, then the legend&apos;s four entries.</extracomment>
+        <translation>%1: %2, %3, %4, %5</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>An element&apos;s box as a screen reader names it: &quot;Iron, solid&quot;.</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Atomic Number</source>
+        <extracomment>The heads of the copied table; the fourth names the temperature: &quot;State at 25 C&quot;.</extracomment>
+        <translation>Atom numarası</translation>
+    </message>
+    <message>
+        <source>Symbol</source>
+        <translation>Sembol</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Ad</translation>
+    </message>
+    <message>
+        <source>State at %1</source>
+        <translation>%1 sıcaklıktaki hal</translation>
+    </message>
+    <message>
+        <source>Melting Point</source>
+        <translation>Erime noktası</translation>
+    </message>
+    <message>
+        <source>Boiling Point</source>
+        <translation>Kaynama noktası</translation>
     </message>
 </context>
 <context>
