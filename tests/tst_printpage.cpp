@@ -95,14 +95,12 @@ QStringList textsOf(const QList<TextRecorder::Text> &texts)
     return strings;
 }
 
-// The page as the printer would get it, printed straight to a PDF file: the default printer's page layout (Qt's
-// own where there is no printer), as "Print me a table" prints it.
+// The page as the printer would get it, printed straight to a PDF file in the layout a saved PDF takes.
 bool printStraightToPdf(const QString &pdf)
 {
-    QPrinter printer(QPrinterInfo::defaultPrinter(), QPrinter::HighResolution);
-    const QPageLayout layout = printer.pageLayout();
+    QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setPageLayout(layout);
+    printer.setPageLayout(PrintPage::pdfLayout());
     printer.setOutputFileName(pdf);
     return PrintPage::printPage(&printer);
 }
@@ -215,6 +213,8 @@ private slots:
     void offer_isAnsweredFromTheKeyboard();
     void savedPdf_isThePagePrintedStraightToPdf_data();
     void savedPdf_isThePagePrintedStraightToPdf();
+    void savedPdf_isOnTheLocalesPaper_data();
+    void savedPdf_isOnTheLocalesPaper();
     void fileDialog_opensInTheDocumentsFolder_data();
     void fileDialog_opensInTheDocumentsFolder();
     void nameWithoutPdf_getsPdf_data();
@@ -256,6 +256,11 @@ void TestPrintPage::initTestCase()
     QVERIFY(m_dir.isValid());
     // The documents folder and Qt's own file dialog settings go by the home of each test.
     qunsetenv("XDG_CONFIG_HOME");
+    // No printer, whatever this machine has: the print scheduler asked is one that does not run.
+    qputenv("CUPS_SERVER", QFile::encodeName(m_dir.filePath("no-cups.sock")));
+    qunsetenv("PRINTER");
+    qunsetenv("LPDEST");
+    QVERIFY(QPrinterInfo::defaultPrinter().isNull());
 }
 
 void TestPrintPage::init()
@@ -472,6 +477,33 @@ void TestPrintPage::savedPdf_isThePagePrintedStraightToPdf()
     struct stat file {};
     QCOMPARE(stat(QFile::encodeName(saved).constData(), &file), 0);
     QCOMPARE(file.st_mode & 0777, 0666 & ~mask);
+}
+
+void TestPrintPage::savedPdf_isOnTheLocalesPaper_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QSize>("points"); // the paper, as the PDF's media box gives it
+    const QSize letter(612, 792);
+    const QSize a4(595, 842);
+    QTest::newRow("en_US: Letter") << "en_US" << letter;
+    QTest::newRow("de_DE: A4") << "de_DE" << a4;
+    QTest::newRow("fr_FR: A4") << "fr_FR" << a4;
+    QTest::newRow("en_GB, imperial but not US: A4") << "en_GB" << a4;
+    QTest::newRow("C: A4") << "C" << a4;
+}
+
+// With no printer, the PDF's paper is the one the user's locale measures in.
+void TestPrintPage::savedPdf_isOnTheLocalesPaper()
+{
+    QFETCH(QString, locale);
+    QFETCH(QSize, points);
+    const QString path = m_dir.filePath("paper-" + locale + ".pdf");
+    QString error;
+    QVERIFY2(PrintPage::savePdf(path, &error, QLocale(locale)), qPrintable(error));
+    const QString pdf = QString::fromLatin1(contents(path));
+    const auto box = QRegularExpression("/MediaBox \\[0 0 ([0-9.]+) ([0-9.]+)\\]").match(pdf);
+    QVERIFY(box.hasMatch());
+    QCOMPARE(QSize(qRound(box.captured(1).toDouble()), qRound(box.captured(2).toDouble())), points);
 }
 
 void TestPrintPage::fileDialog_opensInTheDocumentsFolder_data()

@@ -161,16 +161,26 @@ void TestTranslations::desktopEntryAndMetainfo_speakEveryLanguage()
 
     QFile metainfo(base + ".metainfo.xml.in");
     QVERIFY(metainfo.open(QIODevice::ReadOnly));
-    QMap<QString, int> count; // element name -> how many carry this language
+    // Each of its English texts once in the language: element name -> how many in English, and in the language.
+    const QStringList translated{"summary", "p", "li", "caption"};
+    QMap<QString, int> english;
+    QMap<QString, int> count;
     QXmlStreamReader xml(&metainfo);
     while (xml.readNext() != QXmlStreamReader::EndDocument && !xml.hasError()) {
-        if (xml.isStartElement() && xml.attributes().value("xml:lang") == language &&
-            !xml.readElementText().trimmed().isEmpty())
-            ++count[xml.name().toString()];
+        if (!xml.isStartElement() || !translated.contains(xml.name()))
+            continue;
+        const QString name = xml.name().toString();
+        const QString lang = xml.attributes().value("xml:lang").toString();
+        if (xml.readElementText().trimmed().isEmpty())
+            continue;
+        if (lang.isEmpty())
+            ++english[name];
+        else if (lang == language)
+            ++count[name];
     }
     QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
-    const QMap<QString, int> expected{{"summary", 1}, {"p", 1}, {"li", 3}, {"caption", 2}};
-    QCOMPARE(count, expected);
+    QCOMPARE(english.keys(), (QStringList{"caption", "li", "p", "summary"}));
+    QCOMPARE(count, english);
 }
 
 QTEST_MAIN(TestTranslations)

@@ -147,7 +147,21 @@ bool PrintPage::printPage(QPrinter *printer)
     return painter.end() && printer->printerState() != QPrinter::Error && printer->printerState() != QPrinter::Aborted;
 }
 
-bool PrintPage::savePdf(const QString &path, QString *error)
+QPageLayout PrintPage::pdfLayout(const QLocale &locale)
+{
+    const QPrinterInfo printer = QPrinterInfo::defaultPrinter();
+    QPageLayout layout = QPrinter(printer, QPrinter::HighResolution).pageLayout();
+    // Qt's own layout is on A4 whatever the locale; only its paper changes. Qt counts the C and POSIX locales as
+    // metric, so they keep A4. printPage centres the page on either: Letter's printable area holds it whole, A4's
+    // is a hair narrower than 8 inches and the page shrinks by that much.
+    if (printer.isNull()) {
+        const bool usUnits = locale.measurementSystem() == QLocale::ImperialUSSystem;
+        layout.setPageSize(QPageSize(usUnits ? QPageSize::Letter : QPageSize::A4));
+    }
+    return layout;
+}
+
+bool PrintPage::savePdf(const QString &path, QString *error, const QLocale &locale)
 {
     auto fail = [&path, error](const QString &reason) {
         if (error)
@@ -161,11 +175,9 @@ bool PrintPage::savePdf(const QString &path, QString *error)
     if (!printed.open())
         return fail(printed.errorString());
 
-    // The default printer's page layout, as the printer would print it; Qt's own where there is no printer.
-    QPrinter printer(QPrinterInfo::defaultPrinter(), QPrinter::HighResolution);
-    const QPageLayout layout = printer.pageLayout();
+    QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setPageLayout(layout);
+    printer.setPageLayout(pdfLayout(locale));
     printer.setDocName(branding::program);
     printer.setOutputFileName(printed.fileName());
     const bool ok = printPage(&printer);

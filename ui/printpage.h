@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QLocale>
+#include <QPageLayout>
 #include <QSize>
 #include <QString>
 
@@ -16,10 +18,13 @@ QSize size();
 // Prints the page on one page of the printer; false when the printer would not print.
 bool printPage(QPrinter *printer);
 
-// Saves the page as a PDF file at path, as the default printer would print it: its page layout, or Qt's
-// default one where there is no printer. The file is replaced whole or not at all. False when it could not
-// be saved, with why in error: the path, ": " and the reason.
-bool savePdf(const QString &path, QString *error);
+// The page layout of a PDF of the page: the default printer's, as it would print it; where there is no printer,
+// Qt's own on the paper of the locale: Letter where it measures in US units, A4 elsewhere.
+QPageLayout pdfLayout(const QLocale &locale = QLocale::system());
+
+// Saves the page as a PDF file at path, laid out as pdfLayout says for the locale. The file is replaced whole or
+// not at all. False when it could not be saved, with why in error: the path, ": " and the reason.
+bool savePdf(const QString &path, QString *error, const QLocale &locale = QLocale::system());
 
 // The chart picture, 753 by 1026 pixels at 96 per inch: the chart turned a quarter turn clockwise.
 constexpr int pictureWidth = 753;
