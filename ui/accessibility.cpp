@@ -52,6 +52,10 @@ QAccessibleInterface *accessibleRole(const QString &className, QObject *object)
         return new ElementButtonAccessible(static_cast<ElementButton *>(widget));
     if (className == QLatin1String("Announcer"))
         return new QAccessibleWidget(widget, QAccessible::Notification);
+    // The states window is a window of its own, not a dialog: screen readers read a dialog's labels out again
+    // before each notification in it, and its labels change with every step of the temperature.
+    if (className == QLatin1String("StatesWindow"))
+        return new QAccessibleWidget(widget, QAccessible::Window);
     if (className == QLatin1String("AccessibleGroup"))
         return new QAccessibleWidget(widget, QAccessible::Grouping);
     return nullptr;

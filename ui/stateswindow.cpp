@@ -144,6 +144,7 @@ private:
 StatesWindow::StatesWindow(const Options &options, int n, QWidget *parent)
     : QDialog(parent), m_options(options), m_scale(options.scale()), m_selectedElement(n)
 {
+    installAccessibleFactory();
     setObjectName(QStringLiteral("statesWindow"));
     //: Title of the window that shows which elements are solid, liquid or gas at a temperature.
     setWindowTitle(tr("States of Matter"));

@@ -146,6 +146,23 @@ hears() {
     fi
 }
 
+# As hears, and in the two seconds after the key the text is heard exactly once, with nothing else of the
+# program's but the key's own echo and the focused spin box's new text (at most six more lines, not one for each
+# box whose state is judged again).
+hears_once() {
+    local what=$1 start heard times
+    start=$(wc -l <"$log")
+    hears "$@"
+    sleep 2
+    heard=$(tail -n +"$((start + 1))" "$log" | sed -n 's/.*SPEECH OUTPUT: //p')
+    times=$(grep -cF -- "$3" <<<"$heard" || true)
+    if [ "$times" -ne 1 ] || [ "$(grep -cvF -- "$3" <<<"$heard")" -gt 6 ]; then
+        echo "FAIL: $what: heard '$3' $times times, among:"
+        sed 's/^/    /' <<<"$heard"
+        failed=1
+    fi
+}
+
 if [ "$language" = de ]; then
     # In German, the program's words and Orca's own.
     hears "the chart window opens" "" "Wasserstoff" "ausgewählt Radioknopf" "Ordnungszahl 1, Atommasse 1.0079, Symbol H"
@@ -155,6 +172,12 @@ if [ "$language" = de ]; then
     hears "Tab to lithium" Tab "Lithium" "Ordnungszahl 3"
     hears "Ctrl+C copies the panel" ctrl+c "Kopiert"
     hears "typing fe" "f e" "Eisen, Ordnungszahl 26, Symbol Fe, Atommasse 55.847, schmilzt bei 1535 C, siedet bei 2750 C"
+    # The states of matter: the temperature and the legend once after a step, an element's name and state.
+    hears "the Tools menu" alt+x "Sortieren"
+    hears "Aggregatzustände" a "Aggregatzustände" "Temperatur"
+    has_keyboard '^Aggregatzustände$'
+    hears_once "Up on the temperature" Up "26 C: Fest 82, Flüssig 2, Gasförmig 11, Unbekannt 14"
+    hears "Tab to the chart" "Tab Tab Tab Tab" "Eisen, fest"
     # and espeak-ng is given German to speak them with.
     if grep -q "SD rate .* language de" "$log"; then
         echo "ok: speech-dispatcher speaks German"
@@ -217,4 +240,18 @@ has_keyboard '^Zuzorov$'
 hears "Return on the offer" Return "Save as PDF dialog" "Chart of the elements.pdf"
 has_keyboard '^Save as PDF$'
 hears "Esc in the file dialog" Escape "Zuzorov provided by Dezeri Vuzavudurez frame"
+
+# The states of matter: after a step of the temperature, or a walk to the next change, the temperature (or the
+# change) and the legend's counts are heard once, not a word for each of the 109 boxes whose state is judged again;
+# on the chart, each element's name and state.
+has_keyboard "$title"
+hears "the Tools menu for the states" alt+t "Sort"
+hears "States of Matter" m "States of Matter" "Temperature"
+has_keyboard '^States of Matter$'
+# (In Kelvin, chosen in Options above.)
+hears_once "Up on the temperature" Up "299 K: Solid 82, Liquid 2, Gas 11, Unknown 14"
+hears_once "Ctrl+Page Up to the next change" ctrl+Prior "Francium melts at 300 K: Solid 81, Liquid 3, Gas 11, Unknown 14"
+hears "Tab to the chart" "Tab Tab Tab Tab" "Helium, gas"
+hears "Down to neon" Down "Neon, gas"
+hears "Space on neon" space "Neon: gas at 300 K (melts at 24.33 K, boils at 26.952 K)"
 exit "$failed"
