@@ -3,16 +3,21 @@
 #include "rankingwindow.h"
 #include "setup.h"
 #include "splashwindow.h"
+#include "stateswindow.h"
 #include "textrecorder.h"
 #include "uitest.h"
 
 #include <QAction>
 #include <QButtonGroup>
+#include <QDoubleSpinBox>
 #include <QMenu>
 #include <QRadioButton>
 #include <QScopeGuard>
 #include <QScreen>
 #include <QSignalSpy>
+#include <QSlider>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <QTableView>
 #include <QWindow>
 
@@ -28,6 +33,8 @@ private slots:
     void everyWindow_isCentredOnScreen();
     void copyMenu_showsTheCopyKeys_data();
     void copyMenu_showsTheCopyKeys();
+    void statesWindow_byMouseAndKeys_data();
+    void statesWindow_byMouseAndKeys();
 
 private:
     // What is wrong with the window's place: the middle of its frame must lie within two pixels of the middle
@@ -114,6 +121,16 @@ void TestDesktop::everyWindow_isCentredOnScreen()
     options->close();
     QTRY_VERIFY(!chart->optionsWindow());
 
+    requireChild<QAction>(chart, "statesAction")->trigger();
+    StatesWindow *states = chart->statesWindow();
+    QVERIFY(states);
+    QVERIFY(QTest::qWaitForWindowActive(states));
+    QTRY_VERIFY(framed(states));
+    QTRY_VERIFY2(misplaced(states).isEmpty(), qPrintable(misplaced(states)));
+    QTRY_COMPARE(QApplication::focusWidget(), requireChild<QWidget>(states, "temperatureBox"));
+    states->close();
+    QTRY_VERIFY(!chart->statesWindow());
+
     MessageBoxAnswers yes({QMessageBox::Yes});
     QVERIFY(chart->close());
     QCOMPARE(yes.seen.size(), 1);
@@ -195,6 +212,79 @@ void TestDesktop::copyMenu_showsTheCopyKeys()
     QVERIFY2(texts.removeAll("Ctrl+C") == 1, qPrintable(shown));
     QVERIFY2(texts.join(QString()) == "Copy", qPrintable(shown));
     menu->close();
+}
+
+void TestDesktop::statesWindow_byMouseAndKeys_data()
+{
+    QTest::addColumn<TemperatureScale>("scale");
+    QTest::addColumn<QString>("hottest");
+    QTest::addColumn<QString>("coldest");
+    QTest::addColumn<QString>("firstChange");
+    QTest::newRow("C") << TemperatureScale::Celsius << "6000 C"
+                       << "-273 C"
+                       << "Helium melts at -272.2 C";
+    QTest::newRow("F") << TemperatureScale::Fahrenheit << "10832 F"
+                       << "-459.4 F"
+                       << "Helium melts at -457.96 F";
+    QTest::newRow("K") << TemperatureScale::Kelvin << "6273 K"
+                       << "0 K"
+                       << "Helium melts at .800000000000011 K";
+}
+
+void TestDesktop::statesWindow_byMouseAndKeys()
+{
+    QFETCH(TemperatureScale, scale);
+    ChartFixture f;
+    f.options.setScale(scale);
+    f.chart->show();
+    QVERIFY(QTest::qWaitForWindowActive(f.chart.get()));
+    // Alt+T, M: the Tools menu's item.
+    QTest::keyClick(f.chart->windowHandle(), Qt::Key_T, Qt::AltModifier);
+    QTRY_VERIFY(QApplication::activePopupWidget());
+    QTest::keyClick(QApplication::activePopupWidget()->windowHandle(), Qt::Key_M);
+    QTRY_VERIFY(f.chart->statesWindow());
+    StatesWindow *states = f.chart->statesWindow();
+    QVERIFY(QTest::qWaitForWindowActive(states));
+    auto *spin = requireChild<QDoubleSpinBox>(states, "temperatureBox");
+    auto *slider = requireChild<QSlider>(states, "temperatureSlider");
+    auto *heading = requireChild<QLabel>(states, "temperatureHeading");
+    auto *selection = requireChild<QLabel>(states, "selectionLabel");
+    QTRY_COMPARE(QApplication::focusWidget(), spin);
+
+    // The slider's handle dragged to its right end takes the spin box and the chart with it.
+    QStyleOptionSlider option;
+    option.initFrom(slider);
+    option.orientation = slider->orientation();
+    option.minimum = slider->minimum();
+    option.maximum = slider->maximum();
+    option.sliderPosition = slider->value();
+    option.sliderValue = slider->value();
+    const QPoint handle =
+        slider->style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, slider).center();
+    QTest::mousePress(slider, Qt::LeftButton, {}, handle);
+    QTest::mouseMove(slider, QPoint(slider->width() + 50, handle.y()));
+    QTest::mouseRelease(slider, Qt::LeftButton, {}, QPoint(slider->width() + 50, handle.y()));
+    QTRY_COMPARE(slider->value(), slider->maximum());
+    QTEST(heading->text(), "hottest");
+    QTEST(spin->text(), "hottest");
+    QCOMPARE(states->box(26)->spokenName(), QString("Iron, gas"));
+
+    // Keys on the spin box: Home to the coldest, then the next change up, and back down: there is none below.
+    spin->setFocus();
+    QTest::keyClick(states->windowHandle(), Qt::Key_Home);
+    QTEST(heading->text(), "coldest");
+    QCOMPARE(slider->value(), slider->minimum());
+    QTest::keyClick(states->windowHandle(), Qt::Key_PageUp, Qt::ControlModifier);
+    QTEST(requireChild<QLabel>(states, "changeLabel")->text(), "firstChange");
+    QCOMPARE(states->box(2)->spokenName(), QString("Helium, liquid"));
+    QTest::keyClick(states->windowHandle(), Qt::Key_PageDown, Qt::ControlModifier);
+    QCOMPARE(states->box(2)->spokenName(), QString("Helium, liquid"));
+
+    // A click on a box reads its line under the chart.
+    QTest::mouseClick(states->box(80), Qt::LeftButton);
+    QVERIFY2(selection->text().startsWith("Mercury: solid at "), qPrintable(selection->text()));
+    QTest::keyClick(states->windowHandle(), Qt::Key_Escape);
+    QTRY_VERIFY(!f.chart->statesWindow());
 }
 
 QTEST_MAIN(TestDesktop)
