@@ -263,15 +263,7 @@ bool ChartWindow::eventFilter(QObject *watched, QEvent *event)
         }
         return true;
     }
-    if (isPlainEnter(*key)) {
-        button(n)->click();
-        return true;
-    }
-    const std::optional<ChartDirection> direction = chartDirection(*key);
-    if (!direction)
-        return QMainWindow::eventFilter(watched, event);
-    button(chartNeighbour(n, *direction))->setFocus(Qt::TabFocusReason);
-    return true;
+    return chartKeyPressed(m_elementButtons, n, *key) || QMainWindow::eventFilter(watched, event);
 }
 
 void ChartWindow::closeEvent(QCloseEvent *event)

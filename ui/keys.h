@@ -2,6 +2,8 @@
 
 #include "chartlayout.h"
 
+#include <QAbstractButton>
+#include <QButtonGroup>
 #include <QKeyEvent>
 #include <optional>
 
@@ -29,4 +31,19 @@ inline std::optional<ChartDirection> chartDirection(const QKeyEvent &key)
     default:
         return std::nullopt;
     }
+}
+
+// A key on element n's button of a chart whose buttons have the elements' numbers as ids: Enter presses it, as
+// Space and a click do, and an arrow key moves the focus to the neighbouring element. False for any other key.
+inline bool chartKeyPressed(QButtonGroup *buttons, int n, const QKeyEvent &key)
+{
+    if (isPlainEnter(key)) {
+        buttons->button(n)->click();
+        return true;
+    }
+    const std::optional<ChartDirection> direction = chartDirection(key);
+    if (!direction)
+        return false;
+    buttons->button(chartNeighbour(n, *direction))->setFocus(Qt::TabFocusReason);
+    return true;
 }

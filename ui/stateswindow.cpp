@@ -466,13 +466,5 @@ bool StatesWindow::eventFilter(QObject *watched, QEvent *event)
     const int n = m_boxes->id(qobject_cast<QAbstractButton *>(watched));
     if (n < 1)
         return QDialog::eventFilter(watched, event);
-    if (isPlainEnter(*key)) {
-        box(n)->click();
-        return true;
-    }
-    const std::optional<ChartDirection> direction = chartDirection(*key);
-    if (!direction)
-        return QDialog::eventFilter(watched, event);
-    box(chartNeighbour(n, *direction))->setFocus(Qt::TabFocusReason);
-    return true;
+    return chartKeyPressed(m_boxes, n, *key) || QDialog::eventFilter(watched, event);
 }
