@@ -220,6 +220,9 @@ void TestStatesOfMatter::texts_sayTheStateAndItsPoints_data()
     QTest::newRow("tin melts, F") << TemperatureScale::Fahrenheit << 231.9681 << "449.54258 F"
                                   << "Iron: solid at 449.54258 F (melts at 2795 F, boils at 4982 F)"
                                   << "Tin melts at 449.54258 F";
+    QTest::newRow("a hair below 0 C, shown as 0")
+        << TemperatureScale::Celsius << -0.000004 << "0 C"
+        << "Iron: solid at 0 C (melts at 1535 C, boils at 2750 C)" << QString();
     QTest::newRow("0 K") << TemperatureScale::Kelvin << -273.0 << "0 K"
                          << "Iron: solid at 0 K (melts at 1808 K, boils at 3023 K)" << QString();
     QTest::newRow("absolute zero in F") << TemperatureScale::Fahrenheit << -273.0 << "-459.4 F"
