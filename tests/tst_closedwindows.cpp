@@ -37,7 +37,7 @@ QList<qint64> paletteKeys(QWidget *window)
 
 } // namespace
 
-// Ranking and options windows opened and closed as a user does all day long: each leaves nothing behind.
+// Ranking, options and states windows opened and closed as a user does all day long: each leaves nothing behind.
 class TestClosedWindows : public QObject {
     Q_OBJECT
 
@@ -60,6 +60,8 @@ void TestClosedWindows::closedWindow_leavesNothing_data()
     QTest::newRow("ranking, Esc") << "sortByName" << int(Qt::Key_Escape);
     QTest::newRow("options, close box") << "optionsAction" << 0;
     QTest::newRow("options, Return") << "optionsAction" << int(Qt::Key_Return);
+    QTest::newRow("states of matter, close box") << "statesAction" << 0;
+    QTest::newRow("states of matter, Esc") << "statesAction" << int(Qt::Key_Escape);
 }
 
 void TestClosedWindows::closedWindow_leavesNothing()

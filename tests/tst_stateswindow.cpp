@@ -100,6 +100,11 @@ void TestStatesWindow::toolsItem_opensTheViewAt25()
     QCOMPARE(f.window->box(80)->spokenName(), QString("Mercury, liquid"));
     QCOMPARE(f.window->box(8)->spokenName(), QString("Oxygen, gas"));
     QCOMPARE(f.window->box(97)->spokenName(), QString("Berkelium, unknown"));
+    QFETCH(QString, ironLine);
+    QCOMPARE(f.window->box(26)->spokenDescription(),
+             "Melts At: " + ironLine.section("melts at ", 1).section(',', 0, 0) +
+                 ", Boils At: " + ironLine.section("boils at ", 1).chopped(1));
+    QCOMPARE(f.window->box(97)->spokenDescription(), QString("Melts At: unknown, Boils At: unknown"));
     QCOMPARE(f.window->box(26)->text(), QString("Fe\n\u25A0"));
     QCOMPARE(f.window->box(57)->text(), QString("La*\n\u25A0"));
     QCOMPARE(f.window->box(80)->text(), QString("Hg\n\u2248"));

@@ -14,6 +14,7 @@
 
 #include <QAction>
 #include <QButtonGroup>
+#include <QCoreApplication>
 #include <QDoubleSpinBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -349,6 +350,18 @@ void StatesWindow::showTemperature(const QString &news)
                                  .arg(stateColour(state).name(), stateMark(state), text.toHtmlEscaped()));
         m_legend[i]->setAccessibleName(text);
     }
+    // Heard after a box's name and state: its points, with the panel's captions.
+    if (m_pointsHeard.size() != elementCount || m_pointsScale != scale) {
+        m_pointsHeard.clear();
+        for (int n = 1; n <= elementCount; ++n) {
+            const Element &e = element(n);
+            m_pointsHeard.append(QCoreApplication::translate("ChartWindow", "Melts At:") + QLatin1Char(' ') +
+                                 temperatureText(e.meltingPoint, scale).trimmed() + QLatin1String(", ") +
+                                 QCoreApplication::translate("ChartWindow", "Boils At:") + QLatin1Char(' ') +
+                                 temperatureText(e.boilingPoint, scale).trimmed());
+        }
+        m_pointsScale = scale;
+    }
     for (int n = 1; n <= elementCount; ++n) {
         const StateOfMatter state = stateOfMatter(element(n), at);
         ElementButton *b = box(n);
@@ -358,7 +371,7 @@ void StatesWindow::showTemperature(const QString &news)
             b->setText(face);
         b->setColour(stateColour(state));
         //: An element's box as a screen reader names it: "Iron, solid".
-        b->setSpokenText(tr("%1, %2").arg(elementName(n), stateName(state)), QString());
+        b->setSpokenText(tr("%1, %2").arg(elementName(n), stateName(state)), m_pointsHeard[n - 1]);
     }
     m_selectionLabel->setText(stateLine(m_selectedElement, m_temperature, scale));
     emit temperatureChanged();

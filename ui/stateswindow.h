@@ -3,6 +3,7 @@
 #include "statesofmatter.h"
 
 #include <QDialog>
+#include <QStringList>
 #include <array>
 
 class Announcer;
@@ -73,5 +74,7 @@ private:
     QPushButton *m_changeBelowButton = nullptr;
     QPushButton *m_changeAboveButton = nullptr;
     Announcer *m_announcer = nullptr;
+    QStringList m_pointsHeard; // each element's points as heard after its box, in m_pointsScale
+    TemperatureScale m_pointsScale = TemperatureScale::Celsius;
     bool m_showing = false; // the controls are being set to the temperature, not moved by the user
 };
