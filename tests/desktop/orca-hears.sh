@@ -252,6 +252,6 @@ has_keyboard '^States of Matter$'
 hears_once "Up on the temperature" Up "299 K: Solid 82, Liquid 2, Gas 11, Unknown 14"
 hears_once "Ctrl+Page Up to the next change" ctrl+Prior "Francium melts at 300 K: Solid 81, Liquid 3, Gas 11, Unknown 14"
 hears "Tab to the chart" "Tab Tab Tab Tab" "Helium, gas"
-hears "Down to neon" Down "Neon, gas"
+hears "Down to neon" Down "Neon, gas" "Melts At: 24.33 K, Boils At: 26.952 K"
 hears "Space on neon" space "Neon: gas at 300 K (melts at 24.33 K, boils at 26.952 K)"
 exit "$failed"
