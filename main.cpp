@@ -9,6 +9,10 @@ int main(int argc, char *argv[])
 {
     // Before the application: Qt's X11 platform takes DESKTOP_STARTUP_ID out of the environment.
     const LaunchTokens launch = LaunchTokens::fromEnvironment();
+    const QByteArray platform =
+        windowSystemPlatform(qgetenv("QT_QPA_PLATFORM"), qgetenv("XDG_SESSION_TYPE"), qgetenv("DISPLAY"));
+    if (!platform.isEmpty())
+        qputenv("QT_QPA_PLATFORM", platform);
     QApplication app(argc, argv);
     setupApplication();
     const Translations translations;

@@ -38,6 +38,8 @@ private slots:
     void noLockPossible_startsAndSaysWhy();
     void killedCopy_doesNotBlockNextStart();
     void twoCopiesAtOnce_leaveOneRunning();
+    void windowSystem_x11WhereTheSessionOffersIt_data();
+    void windowSystem_x11WhereTheSessionOffersIt();
     void installedProgram_neverWritesBesideItself_data();
     void installedProgram_neverWritesBesideItself();
 
@@ -395,6 +397,30 @@ void TestStartup::installedProgram_neverWritesBesideItself()
     const ProgramSetup setup = ProgramSetup::standard(root.filePath(programDir), root.filePath(installDir));
     QCOMPARE(setup.programDir, root.filePath(programDir));
     QCOMPARE(setup.programFile, installed ? Options::ProgramFile::ReadOnly : Options::ProgramFile::ReadAndWrite);
+}
+
+void TestStartup::windowSystem_x11WhereTheSessionOffersIt_data()
+{
+    QTest::addColumn<QByteArray>("usersChoice"); // QT_QPA_PLATFORM
+    QTest::addColumn<QByteArray>("sessionType"); // XDG_SESSION_TYPE
+    QTest::addColumn<QByteArray>("x11Display");  // DISPLAY
+    QTest::addColumn<QByteArray>("platform");    // empty: Qt's own choice
+    QTest::newRow("Wayland session with Xwayland") << QByteArray() << QByteArray("wayland") << QByteArray(":0")
+                                                   << QByteArray("xcb");
+    QTest::newRow("Wayland session without an X display")
+        << QByteArray() << QByteArray("wayland") << QByteArray() << QByteArray();
+    QTest::newRow("the user's choice wins") << QByteArray("wayland") << QByteArray("wayland") << QByteArray(":0")
+                                            << QByteArray();
+    QTest::newRow("X11 session") << QByteArray() << QByteArray("x11") << QByteArray(":0") << QByteArray();
+    QTest::newRow("no session type") << QByteArray() << QByteArray() << QByteArray(":0") << QByteArray();
+}
+
+void TestStartup::windowSystem_x11WhereTheSessionOffersIt()
+{
+    QFETCH(QByteArray, usersChoice);
+    QFETCH(QByteArray, sessionType);
+    QFETCH(QByteArray, x11Display);
+    QTEST(windowSystemPlatform(usersChoice, sessionType, x11Display), "platform");
 }
 
 QTEST_MAIN(TestStartup)
