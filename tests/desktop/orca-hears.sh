@@ -31,11 +31,12 @@ cleanup() {
         sleep 0.1
     done
     for p in "${pids[@]}"; do kill -9 "$p" 2>/dev/null || true; done
-    # speech-dispatcher and the session bus go into the background by themselves.
+    # speech-dispatcher and the session bus go into the background by themselves. Either may have ended already
+    # (told to end along with this script): that must not end the cleanup here, under set -e.
     for pidfile in "$XDG_RUNTIME_DIR"/speech-dispatcher/pid/*.pid; do
-        [ -f "$pidfile" ] && kill "$(cat "$pidfile")" 2>/dev/null
+        [ -f "$pidfile" ] && { kill "$(cat "$pidfile")" 2>/dev/null || true; }
     done
-    [ -n "${DBUS_SESSION_BUS_PID:-}" ] && kill "$DBUS_SESSION_BUS_PID" 2>/dev/null
+    [ -n "${DBUS_SESSION_BUS_PID:-}" ] && { kill "$DBUS_SESSION_BUS_PID" 2>/dev/null || true; }
     # A bare wait would wait for every child, the display too.
     [ "${#pids[@]}" -gt 0 ] && { wait "${pids[@]}" 2>/dev/null || true; }
     desktop_stop

@@ -64,8 +64,9 @@ fi
 
 desktop_start 1024x768 || { desktop_logs; echo "FAIL: $desktop_why"; exit 1; }
 
+# No session bus: without one the program's toolkit would start a bus of its own for the display, which outlives it.
 env -i DISPLAY="$DISPLAY" HOME="$home" XDG_CONFIG_HOME="$home/.config" TMPDIR="$home" PATH=/usr/bin:/bin \
-    "${run[@]}" "$stage/usr/bin/zuzorov" &
+    DBUS_SESSION_BUS_ADDRESS="unix:path=$home/no-session-bus" "${run[@]}" "$stage/usr/bin/zuzorov" &
 app=$!
 pids+=($app)
 chart=$(find_window "^Zuzorov provided by Dezeri Vuzavudurez$" || true)
