@@ -848,7 +848,7 @@
     </message>
     <message>
         <source>%1: %2, %3, %4, %5</source>
-        <extracomment>Heard after the temperature changes: the temperature, then the legend&apos;s four entries.</extracomment>
+        <extracomment>Heard after the temperature changes: the temperature (or what changes there), then the legend&apos;s four entries.</extracomment>
         <translation>%1: %2, %3, %4, %5</translation>
     </message>
     <message>

@@ -306,11 +306,18 @@ void StatesWindow::setTemperature(double valueInScale)
         return showTemperature(QString());
     m_temperature = value;
     showTemperature(QString());
-    m_announcer->announce(
-        //: Heard after the temperature changes: the temperature, then the legend's four entries.
-        tr("%1: %2, %3, %4, %5")
-            .arg(chosenTemperatureText(m_temperature, m_scale), m_legend[0]->accessibleName(),
-                 m_legend[1]->accessibleName(), m_legend[2]->accessibleName(), m_legend[3]->accessibleName()));
+    announceWithCounts(chosenTemperatureText(m_temperature, m_scale));
+}
+
+void StatesWindow::announceWithCounts(const QString &lead)
+{
+    const std::array<int, 4> counts = stateCounts(celsius());
+    QStringList entries;
+    for (std::size_t i = 0; i < statesOfMatter.size(); ++i)
+        entries.append(legendText(statesOfMatter[i], counts[i]));
+    //: Heard after the temperature changes: the temperature (or what changes there), then the legend's four
+    //: entries.
+    m_announcer->announce(tr("%1: %2, %3, %4, %5").arg(lead, entries[0], entries[1], entries[2], entries[3]));
 }
 
 bool StatesWindow::goToChangeAbove() { return goToChange(nextChangeAbove(celsius())); }
@@ -324,9 +331,7 @@ bool StatesWindow::goToChange(const std::optional<double> &to)
     m_temperature = roundedInScale(inScale(*to, m_scale));
     const QString news = changeText(*to, m_scale);
     showTemperature(news);
-    m_announcer->announce(tr("%1: %2, %3, %4, %5")
-                              .arg(news, m_legend[0]->accessibleName(), m_legend[1]->accessibleName(),
-                                   m_legend[2]->accessibleName(), m_legend[3]->accessibleName()));
+    announceWithCounts(news);
     return true;
 }
 

@@ -54,6 +54,8 @@ private:
     void buildControls();
     void useScale();
     void showTemperature(const QString &news);
+    // Tells screen readers the lead (the temperature, or what changes there) and the legend's counts, once.
+    void announceWithCounts(const QString &lead);
     bool goToChange(const std::optional<double> &celsius);
     double coldest() const;
     double hottest() const;
